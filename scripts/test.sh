@@ -1,0 +1,31 @@
+#!/usr/bin/env bash
+# Installs what is missing, builds everything and runs every test:
+#   1. the full build (game, tools, tests) with its tests;
+#   2. the toolkit-free game's tests again under AddressSanitizer and UndefinedBehaviorSanitizer;
+#   3. the fuzz targets for 30 seconds each, under the same sanitizers.
+set -euo pipefail
+cd "$(dirname "$0")/.."
+
+scripts/install-deps.sh
+jobs=$(nproc)
+
+echo "== full build and tests"
+cmake -S . -B build -DCMAKE_BUILD_TYPE=RelWithDebInfo > /dev/null
+cmake --build build -j "$jobs"
+QT_QPA_PLATFORM=offscreen SDL_AUDIODRIVER=dummy \
+  ctest --test-dir build --output-on-failure -j "$jobs"
+
+echo "== game rules under AddressSanitizer and UndefinedBehaviorSanitizer"
+CXX=clang++ cmake -S . -B build-sanitize -DCMAKE_BUILD_TYPE=Debug \
+  -DZANDORIA_SANITIZE=ON -DZANDORIA_CORE_ONLY=ON -DZANDORIA_FUZZ=ON > /dev/null
+cmake --build build-sanitize -j "$jobs"
+ASAN_OPTIONS=detect_leaks=1:abort_on_error=1 UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 \
+  ctest --test-dir build-sanitize --output-on-failure -j "$jobs"
+
+echo "== fuzzing the file readers, 30 s each"
+for target in fuzz_save_file fuzz_data_file; do
+  mkdir -p "build-sanitize/fuzz/corpus-$target"
+  "build-sanitize/fuzz/$target" -max_total_time=30 -print_final_stats=0 \
+    "build-sanitize/fuzz/corpus-$target" fuzz/seeds 2>&1 | tail -n 3
+done
+echo "All tests passed."

@@ -1,0 +1,33 @@
+#include "state/file_error.h"
+
+#include <cerrno>
+
+#include "state/sjis.h"
+
+namespace state {
+
+std::string io_error_text(int error_number) {
+  switch (error_number) {
+    case ENOENT:
+    case ENOTDIR:
+      return sjis::lit("ﾌｧｲﾙが見つかりません");
+    case EACCES:
+    case EPERM:
+    case EROFS:
+      return sjis::lit("ﾌｧｲﾙへのｱｸｾｽが拒否されました");
+    case ENOSPC:
+    case EFBIG:
+    case EDQUOT:
+      return sjis::lit("ﾃﾞｨｽｸに空きがありません");
+    case EISDIR:
+      return sjis::lit("ﾌｧｲﾙを開けません");
+    default:
+      return sjis::lit("ﾌｧｲﾙの入出力ｴﾗｰです");
+  }
+}
+
+std::string not_a_number_text() { return sjis::lit("入力値が数値ではありません"); }
+
+std::string error_box_text(const FileResult& failure) { return failure.message + "."; }
+
+}  // namespace state

@@ -1,0 +1,21 @@
+#pragma once
+// The save file my.dat: the player record as 1094 lines of Shift-JIS text with CR LF.
+
+#include <string>
+
+#include "state/file_error.h"
+#include "state/game_state.h"
+
+namespace state {
+
+constexpr int kSaveFileLines = 1094;
+
+// Fills the record from the file's bytes in line order. A number line that holds no number
+// ends the reading with a failure; the fields read before it keep their new values and the
+// rest keep theirs. A file that ends early leaves 0 in the numbers it does not reach.
+FileResult read_save(const std::string& bytes, tmy& my);
+
+// The file's bytes for the record.
+std::string write_save(const tmy& my);
+
+}  // namespace state

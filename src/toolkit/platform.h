@@ -1,0 +1,23 @@
+#pragma once
+// Everything the game asks of its surroundings, handed to the windows when they are built.
+
+#include <filesystem>
+
+#include "toolkit/clock.h"
+#include "toolkit/media_player.h"
+#include "toolkit/random.h"
+#include "toolkit/ui.h"
+#include "toolkit/wave_mix.h"
+
+namespace toolkit {
+
+struct Platform {
+  Ui& ui;
+  Clock& clock;
+  Random& random;
+  WaveMix& wave_mix;
+  MediaPlayer& media_player;
+  std::filesystem::path base_dir;  // the folder that holds the executable
+};
+
+}  // namespace toolkit

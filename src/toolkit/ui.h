@@ -1,0 +1,30 @@
+#pragma once
+// The window toolkit as the game needs it: windows, timers and the modal boxes.
+
+#include <functional>
+#include <string>
+
+#include "toolkit/controls.h"
+#include "toolkit/window.h"
+
+namespace toolkit {
+
+// The answer of the confirmation dialog. Escape answers no; its close box answers closed,
+// which the game treats like yes.
+enum class Answer { yes, no, closed };
+
+class Ui {
+ public:
+  virtual ~Ui() = default;
+  virtual Window& make_window(const WindowSpec& spec) = 0;
+  // A timer owned by the toolkit; its ticks run only while the program waits for input.
+  virtual Timer& make_timer(int interval_ms, bool enabled, std::function<void()> on_tick) = 0;
+  // Modal confirmation: caption "確認", question icon, buttons Yes (default) and No.
+  virtual Answer confirm(const std::string& sjis_question) = 0;
+  // Plain message box: the application's title as caption, OK, no icon.
+  virtual void message_box(const std::string& sjis_text) = 0;
+  // Error box: the application's title as caption, stop icon, OK.
+  virtual void error_box(const std::string& sjis_text) = 0;
+};
+
+}  // namespace toolkit

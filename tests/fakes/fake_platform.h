@@ -1,0 +1,32 @@
+#pragma once
+// Every fake of the toolkit layer, writing to one tape, with a folder for the game's files.
+
+#include <filesystem>
+
+#include "fakes/fake_clock.h"
+#include "fakes/fake_sound.h"
+#include "fakes/fake_ui.h"
+#include "fakes/scripted_random.h"
+#include "fakes/tape.h"
+#include "toolkit/platform.h"
+
+namespace fakes {
+
+struct FakePlatform {
+  explicit FakePlatform(std::filesystem::path base = {})
+      : base_dir(std::move(base)), ui(tape), clock(tape), wave_mix(tape), media_player(tape) {}
+
+  toolkit::Platform platform() {
+    return toolkit::Platform{ui, clock, random, wave_mix, media_player, base_dir};
+  }
+
+  std::filesystem::path base_dir;
+  Tape tape;
+  FakeUi ui;
+  FakeClock clock;
+  ScriptedRandom random;
+  FakeWaveMix wave_mix;
+  FakeMediaPlayer media_player;
+};
+
+}  // namespace fakes

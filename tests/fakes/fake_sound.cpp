@@ -1,0 +1,69 @@
+#include "fakes/fake_sound.h"
+
+namespace fakes {
+
+bool FakeWaveMix::open_channels(unsigned mask) {
+  channels_ = mask;
+  return true;
+}
+
+toolkit::WaveMix::Wave FakeWaveMix::open(const std::filesystem::path& file) {
+  std::string name = file.filename().string();
+  if (broken.count(name) > 0) return 0;
+  waves_[next_] = name;
+  return next_++;
+}
+
+bool FakeWaveMix::play(int channel, Wave wave) {
+  auto found = waves_.find(wave);
+  if (found == waves_.end() || (channels_ & (1u << channel)) == 0) return false;
+  playing_.insert(wave);
+  tape_.add("se " + found->second);
+  return true;
+}
+
+void FakeWaveMix::release(Wave wave) {
+  playing_.erase(wave);
+  waves_.erase(wave);
+}
+
+void FakeWaveMix::close() { channels_ = 0; }
+
+bool FakeMediaPlayer::open(const std::filesystem::path& file) {
+  if (!file_.empty()) close();
+  std::string name = file.filename().string();
+  if (broken.count(name) > 0) return false;
+  file_ = name;
+  tape_.add("bgm.open " + name);
+  return true;
+}
+
+bool FakeMediaPlayer::play() {
+  if (file_.empty()) return false;
+  playing_ = true;
+  tape_.add("bgm.play " + file_);
+  return true;
+}
+
+bool FakeMediaPlayer::stop() {
+  if (file_.empty()) return false;
+  playing_ = false;
+  tape_.add("bgm.stop");
+  return true;
+}
+
+void FakeMediaPlayer::close() {
+  if (file_.empty()) return;
+  bool was_playing = playing_;
+  playing_ = false;
+  file_.clear();
+  tape_.add("bgm.close");
+  if (was_playing) notify(toolkit::NotifyOutcome::aborted);
+}
+
+void FakeMediaPlayer::notify(toolkit::NotifyOutcome outcome) {
+  if (outcome == toolkit::NotifyOutcome::successful) playing_ = false;
+  if (on_notify_) on_notify_(outcome);
+}
+
+}  // namespace fakes

@@ -1,0 +1,66 @@
+#pragma once
+// The wave mixer and the media player in memory: they play nothing and write what they were
+// asked to the tape.
+
+#include <functional>
+#include <map>
+#include <set>
+#include <string>
+
+#include "fakes/tape.h"
+#include "toolkit/media_player.h"
+#include "toolkit/wave_mix.h"
+
+namespace fakes {
+
+class FakeWaveMix final : public toolkit::WaveMix {
+ public:
+  explicit FakeWaveMix(Tape& tape) : tape_(tape) {}
+  bool open_channels(unsigned mask) override;
+  Wave open(const std::filesystem::path& file) override;
+  bool play(int channel, Wave wave) override;
+  bool busy(Wave wave) const override { return playing_.count(wave) > 0; }
+  void release(Wave wave) override;
+  void close() override;
+
+  // Ends every wave that plays (the effects are over).
+  void finish_all() { playing_.clear(); }
+  // Files that fail to open, by file name.
+  std::set<std::string> broken;
+  unsigned channels() const { return channels_; }
+  std::size_t held() const { return waves_.size(); }
+
+ private:
+  Tape& tape_;
+  unsigned channels_ = 0;
+  Wave next_ = 1;
+  std::map<Wave, std::string> waves_;
+  std::set<Wave> playing_;
+};
+
+class FakeMediaPlayer final : public toolkit::MediaPlayer {
+ public:
+  explicit FakeMediaPlayer(Tape& tape) : tape_(tape) {}
+  bool open(const std::filesystem::path& file) override;
+  bool play() override;
+  bool stop() override;
+  void close() override;
+  void set_on_notify(std::function<void(toolkit::NotifyOutcome)> handler) override {
+    on_notify_ = std::move(handler);
+  }
+
+  // Reports the end of the current play with the outcome, as the player's event would.
+  void notify(toolkit::NotifyOutcome outcome);
+  // Files that fail to open, by file name.
+  std::set<std::string> broken;
+  const std::string& current() const { return file_; }
+  bool playing() const { return playing_; }
+
+ private:
+  Tape& tape_;
+  std::string file_;
+  bool playing_ = false;
+  std::function<void(toolkit::NotifyOutcome)> on_notify_;
+};
+
+}  // namespace fakes

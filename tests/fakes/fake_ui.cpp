@@ -1,0 +1,259 @@
+#include "fakes/fake_ui.h"
+
+#include <cstdio>
+
+#include "state/sjis.h"
+
+namespace fakes {
+
+std::string color_text(toolkit::Color c) {
+  char buffer[16];
+  std::snprintf(buffer, sizeof buffer, "0x%06X", static_cast<unsigned>(c & 0xFFFFFF));
+  return buffer;
+}
+
+namespace {
+
+std::string rect_text(const toolkit::Rect& r) {
+  return std::to_string(r.left) + "," + std::to_string(r.top) + "," + std::to_string(r.right) +
+         "," + std::to_string(r.bottom);
+}
+
+}  // namespace
+
+void FakeControlState::set_visible_state(bool shown) {
+  if (visible_ == shown) return;
+  visible_ = shown;
+  record(shown ? "show" : "hide");
+}
+
+void FakeControlState::move_state(int left, int top) {
+  if (geometry_.left == left && geometry_.top == top) return;
+  geometry_.left = left;
+  geometry_.top = top;
+  record("move " + std::to_string(left) + "," + std::to_string(top));
+}
+
+void FakeCanvas::set_brush_color(toolkit::Color c) {
+  brush = c;
+  record("brush " + color_text(c));
+}
+void FakeCanvas::set_pen_color(toolkit::Color c) {
+  pen = c;
+  record("pen " + color_text(c));
+}
+void FakeCanvas::set_pen_width(int width) {
+  pen_width = width;
+  record("pen_width " + std::to_string(width));
+}
+void FakeCanvas::set_font_color(toolkit::Color c) {
+  font_color = c;
+  record("font_color " + color_text(c));
+}
+void FakeCanvas::set_font_size(int points) {
+  font_size = points;
+  record("font_size " + std::to_string(points));
+}
+void FakeCanvas::set_font_style(unsigned style) {
+  font_style = style;
+  record("font_style " + std::to_string(style));
+}
+void FakeCanvas::rectangle(const toolkit::Rect& r) { record("rectangle " + rect_text(r)); }
+void FakeCanvas::move_to(int x, int y) {
+  record("move_to " + std::to_string(x) + "," + std::to_string(y));
+}
+void FakeCanvas::line_to(int x, int y) {
+  record("line_to " + std::to_string(x) + "," + std::to_string(y));
+}
+void FakeCanvas::text_out(int x, int y, const std::string& sjis) {
+  record("text_out " + std::to_string(x) + "," + std::to_string(y) + " " + sjis::to_utf8(sjis));
+}
+void FakeCanvas::copy_rect(const toolkit::Rect& dest, toolkit::Canvas& source,
+                           const toolkit::Rect& src_rect) {
+  auto* from = dynamic_cast<FakeCanvas*>(&source);
+  std::string source_name = from != nullptr ? from->owner() : "?";
+  record("copy_rect " + rect_text(dest) + " <- " + source_name + " " + rect_text(src_rect));
+}
+
+FakeLabel::FakeLabel(Tape& tape, const toolkit::LabelSpec& spec, const FakeControlState* parent)
+    : FakeControlState(tape, spec.name, spec.geometry, spec.visible, parent),
+      spec_(spec),
+      text_(spec.text),
+      color_(spec.background.value_or(0xFFFFFF)),
+      font_color_(spec.font.color) {}
+
+void FakeLabel::set_text(const std::string& sjis) {
+  if (text_ == sjis) return;
+  text_ = sjis;
+  record("text " + sjis::to_utf8(sjis));
+}
+
+void FakeLabel::set_color(toolkit::Color background) {
+  if (color_ == background) return;
+  color_ = background;
+  record("color " + color_text(background));
+}
+
+void FakeLabel::set_font_color(toolkit::Color c) {
+  if (font_color_ == c) return;
+  font_color_ = c;
+  record("font_color " + color_text(c));
+}
+
+FakeButton::FakeButton(Tape& tape, const toolkit::ButtonSpec& spec,
+                       const FakeControlState* parent)
+    : FakeControlState(tape, spec.name, spec.geometry, spec.visible, parent),
+      spec_(spec),
+      text_(spec.text) {}
+
+void FakeButton::set_text(const std::string& sjis) {
+  if (text_ == sjis) return;
+  text_ = sjis;
+  record("text " + sjis::to_utf8(sjis));
+}
+
+void FakeButton::click() {
+  if (on_click_) on_click_();
+}
+
+FakePicture::FakePicture(Tape& tape, const toolkit::PictureSpec& spec,
+                         const FakeControlState* parent, const bool& files_must_exist)
+    : FakeControlState(tape, spec.name, spec.geometry, spec.visible, parent),
+      spec_(spec),
+      canvas_(tape, spec.name),
+      files_must_exist_(files_must_exist) {}
+
+bool FakePicture::load(const std::filesystem::path& file) {
+  if (files_must_exist_ && !std::filesystem::is_regular_file(file)) {
+    record("load failed " + file.filename().string());
+    return false;
+  }
+  loaded_ = file.filename().string();
+  record("load " + loaded_);
+  return true;
+}
+
+void FakePicture::clear() {
+  loaded_.clear();
+  record("clear");
+}
+
+FakeGauge::FakeGauge(Tape& tape, const toolkit::GaugeSpec& spec, const FakeControlState* parent)
+    : FakeControlState(tape, spec.name, spec.geometry, spec.visible, parent), spec_(spec) {}
+
+void FakeGauge::record_percent(int before) {
+  if (model_.percent() != before) record("percent " + std::to_string(model_.percent()));
+}
+
+void FakeGauge::set_progress(int value) {
+  int before = model_.percent();
+  model_.set_progress(value);
+  record_percent(before);
+}
+
+void FakeGauge::set_max_value(int maximum) {
+  int before = model_.percent();
+  model_.set_max_value(maximum);
+  record_percent(before);
+}
+
+toolkit::Label& FakeContainer::add_label(const toolkit::LabelSpec& spec) {
+  return window_.adopt(std::make_unique<FakeLabel>(tape_, spec, self_), spec.name);
+}
+
+toolkit::Button& FakeContainer::add_button(const toolkit::ButtonSpec& spec) {
+  return window_.adopt(std::make_unique<FakeButton>(tape_, spec, self_), spec.name);
+}
+
+toolkit::Picture& FakeContainer::add_picture(const toolkit::PictureSpec& spec) {
+  return window_.adopt(
+      std::make_unique<FakePicture>(tape_, spec, self_, window_.files_must_exist()), spec.name);
+}
+
+toolkit::Gauge& FakeContainer::add_gauge(const toolkit::GaugeSpec& spec) {
+  return window_.adopt(std::make_unique<FakeGauge>(tape_, spec, self_), spec.name);
+}
+
+toolkit::GroupBox& FakeContainer::add_group(const toolkit::GroupSpec& spec) {
+  return window_.adopt(std::make_unique<FakeGroupBox>(tape_, window_, spec, self_), spec.name);
+}
+
+FakeGroupBox::FakeGroupBox(Tape& tape, FakeWindow& window, const toolkit::GroupSpec& spec,
+                           const FakeControlState* parent)
+    : FakeControlState(tape, spec.name, spec.geometry, spec.visible, parent),
+      FakeContainer(tape, window, this),
+      spec_(spec) {}
+
+FakeWindow::FakeWindow(Tape& tape, const toolkit::WindowSpec& spec, const bool& files_must_exist)
+    : FakeControlState(tape, spec.name,
+                       toolkit::Geometry{0, 0, spec.client_width, spec.client_height}, false,
+                       nullptr),
+      FakeContainer(tape, *this, this),
+      spec_(spec),
+      files_must_exist_(files_must_exist) {}
+
+FakeControlState& FakeWindow::control(const std::string& name) const {
+  auto found = controls_.find(name);
+  if (found == controls_.end()) throw std::invalid_argument("no control named " + name);
+  return *found->second;
+}
+
+void FakeWindow::repaint() { record("repaint"); }
+
+void FakeWindow::show() { set_visible_state(true); }
+
+void FakeWindow::hide() { set_visible_state(false); }
+
+bool FakeWindow::close() {
+  if (closed_) return true;
+  if (on_close_ && !on_close_()) return false;
+  closed_ = true;
+  set_visible_state(false);
+  record("close");
+  return true;
+}
+
+void FakeTimer::tick() {
+  if (enabled_ && on_tick_) on_tick_();
+}
+
+toolkit::Window& FakeUi::make_window(const toolkit::WindowSpec& spec) {
+  windows_.push_back(std::make_unique<FakeWindow>(tape_, spec, files_must_exist));
+  return *windows_.back();
+}
+
+toolkit::Timer& FakeUi::make_timer(int interval_ms, bool enabled,
+                                   std::function<void()> on_tick) {
+  timers_.push_back(std::make_unique<FakeTimer>(interval_ms, enabled, std::move(on_tick)));
+  return *timers_.back();
+}
+
+toolkit::Answer FakeUi::confirm(const std::string& sjis_question) {
+  std::string text = sjis::to_utf8(sjis_question);
+  questions_.push_back(text);
+  tape_.add("confirm " + text);
+  if (while_asking) while_asking();
+  if (answers_.empty()) throw std::logic_error("confirmation without a scripted answer: " + text);
+  toolkit::Answer a = answers_.front();
+  answers_.pop_front();
+  return a;
+}
+
+void FakeUi::message_box(const std::string& sjis_text) {
+  messages_.push_back(sjis::to_utf8(sjis_text));
+  tape_.add("message " + messages_.back());
+}
+
+void FakeUi::error_box(const std::string& sjis_text) {
+  errors_.push_back(sjis::to_utf8(sjis_text));
+  tape_.add("error " + errors_.back());
+}
+
+FakeWindow& FakeUi::window(const std::string& name) const {
+  for (const auto& w : windows_) {
+    if (w->name() == name) return *w;
+  }
+  throw std::invalid_argument("no window named " + name);
+}
+
+}  // namespace fakes
