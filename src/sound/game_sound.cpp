@@ -1,0 +1,64 @@
+#include "sound/game_sound.h"
+
+#include <algorithm>
+
+#include "state/paths.h"
+
+namespace sound {
+
+namespace {
+constexpr unsigned kChannels = 3;  // channels 0 and 1
+constexpr int kEffectChannel = 0;
+}  // namespace
+
+GameSound::GameSound(toolkit::WaveMix& wave_mix, toolkit::MediaPlayer& media_player,
+                     std::filesystem::path base_dir, std::function<bool()> main_window_visible)
+    : wave_mix_(wave_mix),
+      media_player_(media_player),
+      base_dir_(std::move(base_dir)),
+      main_window_visible_(std::move(main_window_visible)) {
+  wave_mix_.open_channels(kChannels);
+  media_player_.set_on_notify([this](toolkit::NotifyOutcome outcome) { mid_pNotify(outcome); });
+}
+
+void GameSound::play_se(const std::string& sjis_file) {
+  release_finished_waves();
+  toolkit::WaveMix::Wave wave = wave_mix_.open(state::dat_file(base_dir_, sjis_file));
+  if (wave == 0) return;
+  if (!wave_mix_.play(kEffectChannel, wave)) {
+    wave_mix_.release(wave);
+    return;
+  }
+  held_.push_back(wave);
+}
+
+void GameSound::play_bgm(const std::string& sjis_name) {
+  if (sjis_name == "not") {
+    media_player_.stop();
+    return;
+  }
+  if (sjis_name.empty()) return;
+  if (media_player_.open(state::dat_file(base_dir_, sjis_name))) media_player_.play();
+}
+
+void GameSound::mid_pNotify(toolkit::NotifyOutcome outcome) {
+  if (outcome == toolkit::NotifyOutcome::successful && main_window_visible_()) {
+    media_player_.play();
+  }
+}
+
+void GameSound::release_waves() {
+  for (toolkit::WaveMix::Wave wave : held_) wave_mix_.release(wave);
+  held_.clear();
+}
+
+// Waves are held while queued or playing; once played they are freed, so that a long game
+// does not keep every effect it ever played.
+void GameSound::release_finished_waves() {
+  auto finished = std::stable_partition(held_.begin(), held_.end(),
+                                        [this](auto wave) { return wave_mix_.busy(wave); });
+  for (auto it = finished; it != held_.end(); ++it) wave_mix_.release(*it);
+  held_.erase(finished, held_.end());
+}
+
+}  // namespace sound

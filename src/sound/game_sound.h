@@ -1,0 +1,42 @@
+#pragma once
+// The game's sound: effects from wave files queued on channel 0 of the mixer, and background
+// music from MIDI files that repeats while the main window is shown. Sound never stops the
+// game: every failure is swallowed without a word.
+
+#include <filesystem>
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "toolkit/media_player.h"
+#include "toolkit/wave_mix.h"
+
+namespace sound {
+
+class GameSound {
+ public:
+  // Sets up the mixer with channels 0 and 1 and listens to the end of the music.
+  GameSound(toolkit::WaveMix& wave_mix, toolkit::MediaPlayer& media_player,
+            std::filesystem::path base_dir, std::function<bool()> main_window_visible);
+
+  // Plays the effect dat/<file> once, after the effects already queued. Returns at once.
+  void play_se(const std::string& sjis_file);
+  // "not" stops the music, the empty name does nothing, any other name plays dat/<name>.
+  void play_bgm(const std::string& sjis_name);
+  // The end of a play of the music: a piece that played to its end starts again while the
+  // main window is shown.
+  void mid_pNotify(toolkit::NotifyOutcome outcome);
+  // Releases every wave still held (the main window is going away).
+  void release_waves();
+
+ private:
+  void release_finished_waves();
+
+  toolkit::WaveMix& wave_mix_;
+  toolkit::MediaPlayer& media_player_;
+  std::filesystem::path base_dir_;
+  std::function<bool()> main_window_visible_;
+  std::vector<toolkit::WaveMix::Wave> held_;
+};
+
+}  // namespace sound
