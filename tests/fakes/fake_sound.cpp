@@ -27,7 +27,9 @@ void FakeWaveMix::release(Wave wave) {
   waves_.erase(wave);
 }
 
-void FakeWaveMix::close() { channels_ = 0; }
+void FakeWaveMix::close() {
+  channels_ = 0;
+}
 
 bool FakeMediaPlayer::open(const std::filesystem::path& file) {
   if (!file_.empty()) close();

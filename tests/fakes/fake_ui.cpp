@@ -58,7 +58,9 @@ void FakeCanvas::set_font_style(unsigned style) {
   font_style = style;
   record("font_style " + std::to_string(style));
 }
-void FakeCanvas::rectangle(const toolkit::Rect& r) { record("rectangle " + rect_text(r)); }
+void FakeCanvas::rectangle(const toolkit::Rect& r) {
+  record("rectangle " + rect_text(r));
+}
 void FakeCanvas::move_to(int x, int y) {
   record("move_to " + std::to_string(x) + "," + std::to_string(y));
 }
@@ -100,8 +102,7 @@ void FakeLabel::set_font_color(toolkit::Color c) {
   record("font_color " + color_text(c));
 }
 
-FakeButton::FakeButton(Tape& tape, const toolkit::ButtonSpec& spec,
-                       const FakeControlState* parent)
+FakeButton::FakeButton(Tape& tape, const toolkit::ButtonSpec& spec, const FakeControlState* parent)
     : FakeControlState(tape, spec.name, spec.geometry, spec.visible, parent),
       spec_(spec),
       text_(spec.text) {}
@@ -198,11 +199,17 @@ FakeControlState& FakeWindow::control(const std::string& name) const {
   return *found->second;
 }
 
-void FakeWindow::repaint() { record("repaint"); }
+void FakeWindow::repaint() {
+  record("repaint");
+}
 
-void FakeWindow::show() { set_visible_state(true); }
+void FakeWindow::show() {
+  set_visible_state(true);
+}
 
-void FakeWindow::hide() { set_visible_state(false); }
+void FakeWindow::hide() {
+  set_visible_state(false);
+}
 
 bool FakeWindow::close() {
   if (closed_) return true;
@@ -222,8 +229,7 @@ toolkit::Window& FakeUi::make_window(const toolkit::WindowSpec& spec) {
   return *windows_.back();
 }
 
-toolkit::Timer& FakeUi::make_timer(int interval_ms, bool enabled,
-                                   std::function<void()> on_tick) {
+toolkit::Timer& FakeUi::make_timer(int interval_ms, bool enabled, std::function<void()> on_tick) {
   timers_.push_back(std::make_unique<FakeTimer>(interval_ms, enabled, std::move(on_tick)));
   return *timers_.back();
 }

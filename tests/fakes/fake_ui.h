@@ -23,7 +23,10 @@ class FakeControlState {
  public:
   FakeControlState(Tape& tape, std::string name, toolkit::Geometry geometry, bool visible,
                    const FakeControlState* parent)
-      : tape_(tape), name_(std::move(name)), geometry_(geometry), visible_(visible),
+      : tape_(tape),
+        name_(std::move(name)),
+        geometry_(geometry),
+        visible_(visible),
         parent_(parent) {}
   virtual ~FakeControlState() = default;
 
@@ -257,8 +260,7 @@ class FakeUi final : public toolkit::Ui {
  public:
   explicit FakeUi(Tape& tape) : tape_(tape) {}
   toolkit::Window& make_window(const toolkit::WindowSpec& spec) override;
-  toolkit::Timer& make_timer(int interval_ms, bool enabled,
-                             std::function<void()> on_tick) override;
+  toolkit::Timer& make_timer(int interval_ms, bool enabled, std::function<void()> on_tick) override;
   toolkit::Answer confirm(const std::string& sjis_question) override;
   void message_box(const std::string& sjis_text) override;
   void error_box(const std::string& sjis_text) override;
