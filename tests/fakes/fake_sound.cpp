@@ -48,10 +48,9 @@ bool FakeMediaPlayer::play() {
 }
 
 bool FakeMediaPlayer::stop() {
-  if (file_.empty()) return false;
-  playing_ = false;
   tape_.add("bgm.stop");
-  return true;
+  playing_ = false;
+  return !file_.empty();
 }
 
 void FakeMediaPlayer::close() {
