@@ -2,6 +2,7 @@
 // plain pause: nothing else runs until the effect is over.
 
 #include <algorithm>
+#include <functional>
 
 #include "window/tform1.h"
 
@@ -34,28 +35,26 @@ void TForm1::show_msg(const std::string& text) {
   platform_.clock.pause(kMessageHold);
 }
 
-void TForm1::flash_cg() {
-  cg_bak.set_color(kRed);
+void TForm1::blink(const std::function<void()>& first_half,
+                   const std::function<void()>& second_half) {
   for (int i = 0; i < kBlinks; ++i) {
-    cg.set_visible(false);
+    first_half();
     form.repaint();
     platform_.clock.pause(kBlinkPause);
-    cg.set_visible(true);
+    second_half();
     form.repaint();
     platform_.clock.pause(kBlinkPause);
   }
+}
+
+void TForm1::flash_cg() {
+  cg_bak.set_color(kRed);
+  blink([this] { cg.set_visible(false); }, [this] { cg.set_visible(true); });
   cg_bak.set_color(kBlack);
 }
 
 void TForm1::blink_message_line(toolkit::Color colour) {
-  for (int i = 0; i < kBlinks; ++i) {
-    moji_l.set_color(colour);
-    form.repaint();
-    platform_.clock.pause(kBlinkPause);
-    moji_l.set_color(kWhite);
-    form.repaint();
-    platform_.clock.pause(kBlinkPause);
-  }
+  blink([this, colour] { moji_l.set_color(colour); }, [this] { moji_l.set_color(kWhite); });
 }
 
 void TForm1::flash_blue() {

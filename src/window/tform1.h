@@ -2,6 +2,7 @@
 // The main window: the whole game. Its handlers and the operations they share are members,
 // defined in the folder of the subsystem they belong to.
 
+#include <functional>
 #include <string>
 
 #include "sound/game_sound.h"
@@ -45,6 +46,8 @@ class TForm1 : public TForm1Design {
 
  private:
   void connect_handlers();
+  // Eleven blinks, each half drawn at once and held 10 ms.
+  void blink(const std::function<void()>& first_half, const std::function<void()>& second_half);
   void blink_message_line(toolkit::Color colour);
 
   toolkit::Platform& platform_;
