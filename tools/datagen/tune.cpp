@@ -55,29 +55,26 @@ int note_length(const std::string& text, const std::filesystem::path& file, int 
   return ticks;
 }
 
-// Writes out every "[ ... ]xN" group, nested groups included.
+// Writes out every "[ ... ]xN" group, nested groups included. open_line is the line of the
+// "[" whose group is being read, 0 outside any group.
 std::vector<Token> expand_repeats(const std::vector<Token>& tokens, std::size_t& i,
-                                  const std::filesystem::path& file, bool inside) {
+                                  const std::filesystem::path& file, int open_line) {
   std::vector<Token> out;
   while (i < tokens.size()) {
     const Token& token = tokens[i++];
     if (token.text == "[") {
-      int open_line = token.line;
-      auto body = expand_repeats(tokens, i, file, true);
+      auto body = expand_repeats(tokens, i, file, token.line);
       const Token& close = tokens[i - 1];
-      if (close.text.size() < 3 || close.text.substr(0, 2) != "]x") {
-        throw SourceError(file, open_line, "\"[\" without \"]xN\"");
-      }
       int times = parse_int(close.text.substr(2), 1, 64, file, close.line);
       for (int k = 0; k < times; ++k) out.insert(out.end(), body.begin(), body.end());
     } else if (token.text.rfind("]x", 0) == 0) {
-      if (!inside) throw SourceError(file, token.line, "\"]\" without \"[\"");
+      if (open_line == 0) throw SourceError(file, token.line, "\"]\" without \"[\"");
       return out;
     } else {
       out.push_back(token);
     }
   }
-  if (inside) throw SourceError(file, tokens.back().line, "\"[\" without \"]xN\"");
+  if (open_line != 0) throw SourceError(file, open_line, "\"[\" without \"]xN\"");
   return out;
 }
 
@@ -169,7 +166,7 @@ void finish_track(Tune& tune, std::vector<Token>& tokens, const std::filesystem:
                   int track_line) {
   if (tune.tracks.empty()) return;
   std::size_t i = 0;
-  auto played = expand_repeats(tokens, i, file, false);
+  auto played = expand_repeats(tokens, i, file, 0);
   TrackWriter writer(tune.tracks.back(), tune.beats_per_bar * kTicksPerQuarter * 4 / tune.beat_unit,
                      file);
   for (const auto& token : played) writer.play(token);
