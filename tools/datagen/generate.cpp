@@ -101,13 +101,13 @@ void write_ui_pictures(const fs::path& folder, const Palette& palette, Output& o
   Names written;
   for (const auto& source : source_files(folder)) {
     std::string name = output_name(source, ".bmp");
-    auto spec = std::find_if(kUiPictures.begin(), kUiPictures.end(),
+    auto wanted = std::find_if(kUiPictures.begin(), kUiPictures.end(),
                              [&](const UiPicture& p) { return p.name == name; });
-    if (spec == kUiPictures.end()) {
+    if (wanted == kUiPictures.end()) {
       throw SourceError(source.string() + ": the window has no picture " + name);
     }
     Image image = read_pixel_art(source, palette);
-    check_size(source, image, spec->width, spec->height);
+    check_size(source, image, wanted->width, wanted->height);
     put(out, out.ui, written, name, bmp_file(image));
   }
   for (const auto& p : kUiPictures) {
