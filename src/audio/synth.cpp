@@ -1,6 +1,7 @@
 #include "audio/synth.h"
 
 #include <array>
+#include <mutex>
 
 namespace audio {
 
@@ -12,9 +13,9 @@ constexpr std::array kSoundFonts = {
     "/usr/share/sounds/sf2/FluidR3_GM.sf2",
 };
 
-// FluidSynth's own output level; with it a tune of a few voices sits a little below the
-// effects, which are played at full level.
-constexpr double kMusicGain = 0.5;
+// FluidSynth's own output level: a four-voice chord peaks near half of full scale, so the
+// music stays under the effects, which play at the level of their files.
+constexpr double kMusicGain = 0.4;
 
 constexpr int kMidiChannels = 16;
 constexpr int kSustainPedal = 64;
@@ -47,6 +48,9 @@ bool load_first_soundfont(fluid_synth_t* synth) {
 }  // namespace
 
 std::unique_ptr<Synth> Synth::load(int rate) {
+  // FluidSynth's log table and its first-synth set-up are global: one loader at a time.
+  static std::mutex loading;
+  std::lock_guard guard(loading);
   silence_fluidsynth_log();
   fluid_settings_t* settings = make_settings(rate);
   if (settings == nullptr) return nullptr;
