@@ -21,6 +21,8 @@ void Mixer::render(float* out, int frames) {
       tune_end = tune_->take_end();
       play = tune_->play();
     }
+    // A file may leave notes on at its end; the music still ends there.
+    if (tune_end) synth_->release_notes();
   }
   note_effect_starts(started);
   if (tune_end && on_tune_end_) on_tune_end_(play, *tune_end);

@@ -32,6 +32,11 @@ class MidiPlayerTest : public ::testing::Test {
     return folder.path() / name;
   }
 
+  std::filesystem::path tune_holding_its_note(const std::string& name, std::uint32_t last_tick) {
+    folder.write(name, midi_file(last_tick, false));
+    return folder.path() / name;
+  }
+
   // Renders buffer after buffer until something is posted to the UI thread; returns the
   // frames rendered by then, or -1 when nothing came within the limit.
   long render_until_posted(long limit_frames) {
@@ -97,6 +102,14 @@ TEST_F(MidiPlayerTest, StoppingSilencesTheTuneAndEndsItsPlayAsAborted) {
   ui.run_all();
   EXPECT_EQ(outcomes, Outcomes{NotifyOutcome::aborted});
   EXPECT_EQ(render_until_posted(kRate * 6), -1);
+}
+
+TEST_F(MidiPlayerTest, ATuneThatLeavesANoteOnFallsSilentAfterItsEnd) {
+  ASSERT_TRUE(audio.media_player().open(tune_holding_its_note("t.mid", 48)));
+  ASSERT_TRUE(audio.media_player().play());
+  ASSERT_GT(render_until_posted(kRate), 0);
+  peak(kRate);
+  EXPECT_LT(peak(kBuffer), 1e-4f);
 }
 
 TEST_F(MidiPlayerTest, OpeningAnotherFileAbortsThePlayOfTheOpenOne) {

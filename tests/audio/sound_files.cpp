@@ -39,14 +39,14 @@ std::string wave_file(int rate, int channels, int bits, const std::vector<int>& 
   return out + data;
 }
 
-std::string midi_file(std::uint32_t last_tick) {
+std::string midi_file(std::uint32_t last_tick, bool note_off) {
   std::string track;
   put_variable_length(track, 0);
   track += std::string("\xC0\x00", 2);  // piano
   put_variable_length(track, 0);
   track += "\x90\x3C\x64";  // middle C on
   put_variable_length(track, last_tick);
-  track += "\x80\x3C\x40";  // off
+  track += note_off ? "\x80\x3C\x40" : "\xB0\x07\x64";  // middle C off, or a mere volume change
   put_variable_length(track, 0);
   track += std::string("\xFF\x2F\x00", 3);  // end of track
   std::string out = "MThd";
