@@ -61,7 +61,7 @@ toolkit::MediaPlayer& AudioSystem::media_player() {
   return silent_media_player_;
 }
 
-Mixer::EffectStarts AudioSystem::effect_starts() const {
+EffectStarts AudioSystem::effect_starts() const {
   if (engine_) return engine_->mixer.effect_starts();
   return {0, {}};
 }

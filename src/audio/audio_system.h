@@ -6,7 +6,7 @@
 #include <memory>
 #include <string>
 
-#include "audio/mixer.h"
+#include "audio/effect_starts.h"
 #include "audio/post_to_ui.h"
 #include "audio/silent_sound.h"
 #include "toolkit/media_player.h"
@@ -30,7 +30,7 @@ class AudioSystem {
   // The SDL audio driver in use; empty when there is no sound device.
   const std::string& driver() const { return driver_; }
   // How many effects have started and when the latest one's first sample left the mixer.
-  Mixer::EffectStarts effect_starts() const;
+  EffectStarts effect_starts() const;
 
  private:
   static void render(void* system, unsigned char* stream, int bytes);

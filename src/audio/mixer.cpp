@@ -67,7 +67,7 @@ void Mixer::remove(toolkit::WaveMix::Wave wave) {
   channels_.remove(wave);
 }
 
-Mixer::EffectStarts Mixer::effect_starts() const {
+EffectStarts Mixer::effect_starts() const {
   std::uint64_t count = effects_started_.load();
   return {count, Clock::time_point(Clock::duration(latest_effect_start_.load()))};
 }

@@ -12,6 +12,7 @@
 #include <string>
 
 #include "audio/effect_channels.h"
+#include "audio/effect_starts.h"
 #include "audio/synth.h"
 #include "audio/tune.h"
 #include "toolkit/media_player.h"
@@ -23,12 +24,6 @@ class Mixer {
   using Clock = std::chrono::steady_clock;
   // Called on the rendering thread, outside the lock, when a play of a tune has ended.
   using TuneEndHandler = std::function<void(std::uint64_t play, toolkit::NotifyOutcome)>;
-  // How many effects have started so far, and when the buffer holding the latest one's first
-  // sample left the mixer.
-  struct EffectStarts {
-    std::uint64_t count;
-    Clock::time_point latest;
-  };
 
   explicit Mixer(int rate);
   int rate() const { return rate_; }

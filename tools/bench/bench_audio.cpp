@@ -13,6 +13,7 @@
 #include <filesystem>
 #include <fstream>
 #include <memory>
+#include <numbers>
 #include <random>
 #include <string>
 #include <thread>
@@ -38,7 +39,7 @@ void put_le(std::string& out, std::uint32_t value, int bytes) {
 std::string beep_wave() {
   std::string data;
   for (int k = 0; k < kRate / 100; ++k) {
-    double sample = 0.3 * std::sin(2 * M_PI * 880.0 * k / kRate);
+    double sample = 0.3 * std::sin(2 * std::numbers::pi * 880.0 * k / kRate);
     put_le(data, static_cast<std::uint32_t>(static_cast<std::int16_t>(sample * 32767)), 2);
   }
   std::string out = "RIFF";
@@ -79,7 +80,7 @@ double measure_one(sound::GameSound& sound, const audio::AudioSystem& audio) {
   Clock::time_point asked = Clock::now();
   sound.play_se("beep.wav");
   for (Clock::time_point until = asked + 1s; Clock::now() < until;) {
-    audio::Mixer::EffectStarts starts = audio.effect_starts();
+    audio::EffectStarts starts = audio.effect_starts();
     if (starts.count > before) {
       return std::chrono::duration<double, std::milli>(starts.latest - asked).count();
     }
