@@ -66,10 +66,11 @@ TEST_F(GameSoundTest, ReleaseWavesFreesEveryWaveStillQueued) {
   EXPECT_EQ(wave_mix.held(), 0u);
 }
 
-TEST_F(GameSoundTest, NotBeforeAnyMusicDoesNothing) {
+TEST_F(GameSoundTest, NotBeforeAnyMusicOnlyAsksForAStop) {
   sound->play_bgm("not");
-  EXPECT_TRUE(tape.events().empty());
+  EXPECT_EQ(tape.events(), Events{"bgm.stop"});
   EXPECT_FALSE(media_player.playing());
+  EXPECT_EQ(media_player.current(), "");
 }
 
 TEST_F(GameSoundTest, NotStopsTheMusic) {
