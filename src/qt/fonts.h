@@ -1,0 +1,20 @@
+#pragma once
+// The game's fonts. Its face "ＭＳ Ｐゴシック" is served by IPAPGothic, a proportional
+// Japanese gothic of the same proportions (its ascent and descent fill the character height).
+
+#include <QFont>
+
+#include "toolkit/types.h"
+
+namespace qt {
+
+// Asks Qt to serve the game's gothic face from IPAPGothic. Needs the application object.
+void serve_gothic_face();
+
+// The font of a control: face, character height in pixels, style.
+QFont to_qfont(const toolkit::Font& font);
+
+// The font of a picture's canvas: the gothic face at a size in points on a 96 dpi canvas.
+QFont canvas_font(int points, unsigned style);
+
+}  // namespace qt
