@@ -26,8 +26,12 @@ std::string io_error_text(int error_number) {
   }
 }
 
-std::string not_a_number_text() { return sjis::lit("入力値が数値ではありません"); }
+std::string not_a_number_text() {
+  return sjis::lit("入力値が数値ではありません");
+}
 
-std::string error_box_text(const FileResult& failure) { return failure.message + "."; }
+std::string error_box_text(const FileResult& failure) {
+  return failure.message + ".";
+}
 
 }  // namespace state

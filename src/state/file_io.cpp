@@ -32,7 +32,9 @@ class Descriptor {
   int fd_;
 };
 
-FileResult failure_from_errno() { return FileResult::failure(io_error_text(errno)); }
+FileResult failure_from_errno() {
+  return FileResult::failure(io_error_text(errno));
+}
 
 bool write_all(int fd, const std::string& bytes) {
   std::size_t done = 0;
@@ -86,8 +88,8 @@ FileResult write_file_atomically(const std::filesystem::path& file, const std::s
   mode_t mode = mode_for(file);
   Descriptor fd(::mkstemp(temp.data()));
   if (!fd.valid()) return failure_from_errno();
-  bool written = ::fchmod(fd.get(), mode) == 0 && write_all(fd.get(), bytes) &&
-                 ::fsync(fd.get()) == 0;
+  bool written =
+      ::fchmod(fd.get(), mode) == 0 && write_all(fd.get(), bytes) && ::fsync(fd.get()) == 0;
   if (written) written = fd.close();
   if (written) written = ::rename(temp.c_str(), file.c_str()) == 0;
   if (!written) {

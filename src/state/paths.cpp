@@ -12,8 +12,12 @@ std::filesystem::path cg_file(const std::filesystem::path& base, const std::stri
   return base / "cg" / sjis::to_utf8(sjis_name);
 }
 
-std::filesystem::path save_file(const std::filesystem::path& base) { return base / "dat" / "my.dat"; }
+std::filesystem::path save_file(const std::filesystem::path& base) {
+  return base / "dat" / "my.dat";
+}
 
-std::filesystem::path submission_file(const std::filesystem::path& base) { return base / "投稿.txt"; }
+std::filesystem::path submission_file(const std::filesystem::path& base) {
+  return base / "投稿.txt";
+}
 
 }  // namespace state

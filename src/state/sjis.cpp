@@ -46,7 +46,9 @@ bool convert(iconv_t cd, std::string_view in, std::string& out) {
   return true;
 }
 
-bool is_trail_byte(unsigned char b) { return b >= 0x40 && b <= 0xFC && b != 0x7F; }
+bool is_trail_byte(unsigned char b) {
+  return b >= 0x40 && b <= 0xFC && b != 0x7F;
+}
 
 // Length in bytes of the Shift-JIS character that starts at text[i].
 std::size_t char_length(std::string_view text, std::size_t i) {
@@ -84,7 +86,9 @@ const std::string& lit(const char* utf8) {
   return cache.emplace(utf8, std::move(converted)).first->second;
 }
 
-bool is_lead_byte(unsigned char b) { return (b >= 0x81 && b <= 0x9F) || (b >= 0xE0 && b <= 0xFC); }
+bool is_lead_byte(unsigned char b) {
+  return (b >= 0x81 && b <= 0x9F) || (b >= 0xE0 && b <= 0xFC);
+}
 
 std::string to_utf8(std::string_view text) {
   static std::mutex mutex;
@@ -95,8 +99,8 @@ std::string to_utf8(std::string_view text) {
   std::size_t i = 0;
   while (i < text.size()) {
     std::size_t n = char_length(text, i);
-    bool cut_half = n == 1 && i + 1 == text.size() &&
-                    is_lead_byte(static_cast<unsigned char>(text[i]));
+    bool cut_half =
+        n == 1 && i + 1 == text.size() && is_lead_byte(static_cast<unsigned char>(text[i]));
     if (cut_half) break;
     if (convert(*cd, text.substr(i, n), piece)) {
       out += piece;

@@ -5,7 +5,9 @@
 
 namespace toolkit {
 
-void GaugeModel::set_progress(int value) { progress_ = std::clamp(value, 0, std::max(0, max_)); }
+void GaugeModel::set_progress(int value) {
+  progress_ = std::clamp(value, 0, std::max(0, max_));
+}
 
 void GaugeModel::set_max_value(int maximum) {
   max_ = maximum;
@@ -17,6 +19,8 @@ int GaugeModel::percent() const {
   return static_cast<int>(static_cast<std::int64_t>(progress_) * 100 / max_);
 }
 
-int GaugeModel::filled_width(int width) const { return width * percent() / 100; }
+int GaugeModel::filled_width(int width) const {
+  return width * percent() / 100;
+}
 
 }  // namespace toolkit

@@ -23,8 +23,8 @@ struct ButtonSpec {
   std::string name;
   Geometry geometry;
   bool visible = true;
-  std::string text;  // Shift-JIS caption
-  std::string hint;  // Shift-JIS tooltip, empty for none
+  std::string text;          // Shift-JIS caption
+  std::string hint;          // Shift-JIS tooltip, empty for none
   std::optional<Font> font;  // none: the window's font
   bool tab_stop = false;
   std::string glyph;  // name of a picture stored with the program, empty for none
@@ -42,7 +42,7 @@ struct GroupSpec {
   std::string name;
   Geometry geometry;
   bool visible = true;
-  std::string caption;  // Shift-JIS, empty for none
+  std::string caption;              // Shift-JIS, empty for none
   std::optional<Color> background;  // none: the window's background
   bool flat = false;
 };

@@ -9,9 +9,15 @@ namespace toolkit {
 // A colour as the game writes it: 0x00BBGGRR, red in the low byte.
 using Color = std::uint32_t;
 
-constexpr int red_of(Color c) { return static_cast<int>(c & 0xFF); }
-constexpr int green_of(Color c) { return static_cast<int>((c >> 8) & 0xFF); }
-constexpr int blue_of(Color c) { return static_cast<int>((c >> 16) & 0xFF); }
+constexpr int red_of(Color c) {
+  return static_cast<int>(c & 0xFF);
+}
+constexpr int green_of(Color c) {
+  return static_cast<int>((c >> 8) & 0xFF);
+}
+constexpr int blue_of(Color c) {
+  return static_cast<int>((c >> 16) & 0xFF);
+}
 
 // Left, top, right, bottom in pixels; right and bottom are exclusive.
 struct Rect {

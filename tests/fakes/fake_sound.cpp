@@ -27,7 +27,9 @@ void FakeWaveMix::release(Wave wave) {
   waves_.erase(wave);
 }
 
-void FakeWaveMix::close() { channels_ = 0; }
+void FakeWaveMix::close() {
+  channels_ = 0;
+}
 
 bool FakeMediaPlayer::open(const std::filesystem::path& file) {
   if (!file_.empty()) close();
@@ -46,10 +48,9 @@ bool FakeMediaPlayer::play() {
 }
 
 bool FakeMediaPlayer::stop() {
-  if (file_.empty()) return false;
-  playing_ = false;
   tape_.add("bgm.stop");
-  return true;
+  playing_ = false;
+  return !file_.empty();
 }
 
 void FakeMediaPlayer::close() {

@@ -58,7 +58,9 @@ void FakeCanvas::set_font_style(unsigned style) {
   font_style = style;
   record("font_style " + std::to_string(style));
 }
-void FakeCanvas::rectangle(const toolkit::Rect& r) { record("rectangle " + rect_text(r)); }
+void FakeCanvas::rectangle(const toolkit::Rect& r) {
+  record("rectangle " + rect_text(r));
+}
 void FakeCanvas::move_to(int x, int y) {
   record("move_to " + std::to_string(x) + "," + std::to_string(y));
 }
@@ -75,14 +77,17 @@ void FakeCanvas::copy_rect(const toolkit::Rect& dest, toolkit::Canvas& source,
   record("copy_rect " + rect_text(dest) + " <- " + source_name + " " + rect_text(src_rect));
 }
 
-FakeLabel::FakeLabel(Tape& tape, const toolkit::LabelSpec& spec, const FakeControlState* parent)
+FakeLabel::FakeLabel(Tape& tape, const toolkit::LabelSpec& spec, const FakeControlState* parent,
+                     const FakeUiOptions& options)
     : FakeControlState(tape, spec.name, spec.geometry, spec.visible, parent),
       spec_(spec),
+      options_(options),
       text_(spec.text),
       color_(spec.background.value_or(0xFFFFFF)),
       font_color_(spec.font.color) {}
 
 void FakeLabel::set_text(const std::string& sjis) {
+  if (options_.on_set_text) options_.on_set_text(*this, sjis);
   if (text_ == sjis) return;
   text_ = sjis;
   record("text " + sjis::to_utf8(sjis));
@@ -100,8 +105,7 @@ void FakeLabel::set_font_color(toolkit::Color c) {
   record("font_color " + color_text(c));
 }
 
-FakeButton::FakeButton(Tape& tape, const toolkit::ButtonSpec& spec,
-                       const FakeControlState* parent)
+FakeButton::FakeButton(Tape& tape, const toolkit::ButtonSpec& spec, const FakeControlState* parent)
     : FakeControlState(tape, spec.name, spec.geometry, spec.visible, parent),
       spec_(spec),
       text_(spec.text) {}
@@ -117,14 +121,14 @@ void FakeButton::click() {
 }
 
 FakePicture::FakePicture(Tape& tape, const toolkit::PictureSpec& spec,
-                         const FakeControlState* parent, const bool& files_must_exist)
+                         const FakeControlState* parent, const FakeUiOptions& options)
     : FakeControlState(tape, spec.name, spec.geometry, spec.visible, parent),
       spec_(spec),
       canvas_(tape, spec.name),
-      files_must_exist_(files_must_exist) {}
+      options_(options) {}
 
 bool FakePicture::load(const std::filesystem::path& file) {
-  if (files_must_exist_ && !std::filesystem::is_regular_file(file)) {
+  if (options_.files_must_exist && !std::filesystem::is_regular_file(file)) {
     record("load failed " + file.filename().string());
     return false;
   }
@@ -158,7 +162,8 @@ void FakeGauge::set_max_value(int maximum) {
 }
 
 toolkit::Label& FakeContainer::add_label(const toolkit::LabelSpec& spec) {
-  return window_.adopt(std::make_unique<FakeLabel>(tape_, spec, self_), spec.name);
+  return window_.adopt(std::make_unique<FakeLabel>(tape_, spec, self_, window_.options()),
+                       spec.name);
 }
 
 toolkit::Button& FakeContainer::add_button(const toolkit::ButtonSpec& spec) {
@@ -166,8 +171,8 @@ toolkit::Button& FakeContainer::add_button(const toolkit::ButtonSpec& spec) {
 }
 
 toolkit::Picture& FakeContainer::add_picture(const toolkit::PictureSpec& spec) {
-  return window_.adopt(
-      std::make_unique<FakePicture>(tape_, spec, self_, window_.files_must_exist()), spec.name);
+  return window_.adopt(std::make_unique<FakePicture>(tape_, spec, self_, window_.options()),
+                       spec.name);
 }
 
 toolkit::Gauge& FakeContainer::add_gauge(const toolkit::GaugeSpec& spec) {
@@ -184,13 +189,13 @@ FakeGroupBox::FakeGroupBox(Tape& tape, FakeWindow& window, const toolkit::GroupS
       FakeContainer(tape, window, this),
       spec_(spec) {}
 
-FakeWindow::FakeWindow(Tape& tape, const toolkit::WindowSpec& spec, const bool& files_must_exist)
+FakeWindow::FakeWindow(Tape& tape, const toolkit::WindowSpec& spec, const FakeUiOptions& options)
     : FakeControlState(tape, spec.name,
                        toolkit::Geometry{0, 0, spec.client_width, spec.client_height}, false,
                        nullptr),
       FakeContainer(tape, *this, this),
       spec_(spec),
-      files_must_exist_(files_must_exist) {}
+      options_(options) {}
 
 FakeControlState& FakeWindow::control(const std::string& name) const {
   auto found = controls_.find(name);
@@ -198,11 +203,17 @@ FakeControlState& FakeWindow::control(const std::string& name) const {
   return *found->second;
 }
 
-void FakeWindow::repaint() { record("repaint"); }
+void FakeWindow::repaint() {
+  record("repaint");
+}
 
-void FakeWindow::show() { set_visible_state(true); }
+void FakeWindow::show() {
+  set_visible_state(true);
+}
 
-void FakeWindow::hide() { set_visible_state(false); }
+void FakeWindow::hide() {
+  set_visible_state(false);
+}
 
 bool FakeWindow::close() {
   if (closed_) return true;
@@ -218,12 +229,11 @@ void FakeTimer::tick() {
 }
 
 toolkit::Window& FakeUi::make_window(const toolkit::WindowSpec& spec) {
-  windows_.push_back(std::make_unique<FakeWindow>(tape_, spec, files_must_exist));
+  windows_.push_back(std::make_unique<FakeWindow>(tape_, spec, options));
   return *windows_.back();
 }
 
-toolkit::Timer& FakeUi::make_timer(int interval_ms, bool enabled,
-                                   std::function<void()> on_tick) {
+toolkit::Timer& FakeUi::make_timer(int interval_ms, bool enabled, std::function<void()> on_tick) {
   timers_.push_back(std::make_unique<FakeTimer>(interval_ms, enabled, std::move(on_tick)));
   return *timers_.back();
 }

@@ -17,18 +17,36 @@
 namespace fakes {
 
 class FakeWindow;
+class FakeLabel;
+
+// Settings of the in-memory toolkit, shared by its windows and controls.
+struct FakeUiOptions {
+  // When set, pictures load only from files that exist.
+  bool files_must_exist = false;
+  // Called on every setting of a label's text, changed or not, before it takes effect.
+  std::function<void(const FakeLabel& label, const std::string& sjis)> on_set_text;
+};
 
 // State shared by every fake control: its name, place, visibility and parent.
 class FakeControlState {
  public:
   FakeControlState(Tape& tape, std::string name, toolkit::Geometry geometry, bool visible,
                    const FakeControlState* parent)
-      : tape_(tape), name_(std::move(name)), geometry_(geometry), visible_(visible),
+      : tape_(tape),
+        name_(std::move(name)),
+        geometry_(geometry),
+        visible_(visible),
         parent_(parent) {}
   virtual ~FakeControlState() = default;
 
   const std::string& name() const { return name_; }
   const FakeControlState* parent() const { return parent_; }
+  // Place inside the parent and size.
+  const toolkit::Geometry& placement() const { return geometry_; }
+  // The name of the window the control lies in.
+  const std::string& window_name() const {
+    return parent_ == nullptr ? name_ : parent_->window_name();
+  }
   // Shown, and every box and window around it shown too.
   virtual bool showing() const { return visible_ && (parent_ == nullptr || parent_->showing()); }
 
@@ -76,7 +94,8 @@ class FakeCanvas final : public toolkit::Canvas {
 
 class FakeLabel final : public toolkit::Label, public FakeControlState {
  public:
-  FakeLabel(Tape& tape, const toolkit::LabelSpec& spec, const FakeControlState* parent);
+  FakeLabel(Tape& tape, const toolkit::LabelSpec& spec, const FakeControlState* parent,
+            const FakeUiOptions& options);
   void set_visible(bool shown) override { set_visible_state(shown); }
   bool visible() const override { return visible_; }
   void move(int left, int top) override { move_state(left, top); }
@@ -91,6 +110,7 @@ class FakeLabel final : public toolkit::Label, public FakeControlState {
 
  private:
   toolkit::LabelSpec spec_;
+  const FakeUiOptions& options_;
   std::string text_;
   toolkit::Color color_;
   toolkit::Color font_color_;
@@ -119,7 +139,7 @@ class FakeButton final : public toolkit::Button, public FakeControlState {
 class FakePicture final : public toolkit::Picture, public FakeControlState {
  public:
   FakePicture(Tape& tape, const toolkit::PictureSpec& spec, const FakeControlState* parent,
-              const bool& files_must_exist);
+              const FakeUiOptions& options);
   void set_visible(bool shown) override { set_visible_state(shown); }
   bool visible() const override { return visible_; }
   void move(int left, int top) override { move_state(left, top); }
@@ -135,7 +155,7 @@ class FakePicture final : public toolkit::Picture, public FakeControlState {
  private:
   toolkit::PictureSpec spec_;
   FakeCanvas canvas_;
-  const bool& files_must_exist_;
+  const FakeUiOptions& options_;
   std::string loaded_;
 };
 
@@ -192,7 +212,7 @@ class FakeGroupBox final : public toolkit::GroupBox, public FakeControlState, pu
 
 class FakeWindow final : public toolkit::Window, public FakeControlState, public FakeContainer {
  public:
-  FakeWindow(Tape& tape, const toolkit::WindowSpec& spec, const bool& files_must_exist);
+  FakeWindow(Tape& tape, const toolkit::WindowSpec& spec, const FakeUiOptions& options);
   void repaint() override;
   void show() override;
   void hide() override;
@@ -219,7 +239,7 @@ class FakeWindow final : public toolkit::Window, public FakeControlState, public
     order_.push_back(name);
     return ref;
   }
-  const bool& files_must_exist() const { return files_must_exist_; }
+  const FakeUiOptions& options() const { return options_; }
 
  private:
   template <class T>
@@ -230,7 +250,7 @@ class FakeWindow final : public toolkit::Window, public FakeControlState, public
   }
 
   toolkit::WindowSpec spec_;
-  const bool& files_must_exist_;
+  const FakeUiOptions& options_;
   std::map<std::string, std::unique_ptr<FakeControlState>> controls_;
   std::vector<std::string> order_;
   std::function<bool()> on_close_;
@@ -257,8 +277,7 @@ class FakeUi final : public toolkit::Ui {
  public:
   explicit FakeUi(Tape& tape) : tape_(tape) {}
   toolkit::Window& make_window(const toolkit::WindowSpec& spec) override;
-  toolkit::Timer& make_timer(int interval_ms, bool enabled,
-                             std::function<void()> on_tick) override;
+  toolkit::Timer& make_timer(int interval_ms, bool enabled, std::function<void()> on_tick) override;
   toolkit::Answer confirm(const std::string& sjis_question) override;
   void message_box(const std::string& sjis_text) override;
   void error_box(const std::string& sjis_text) override;
@@ -269,6 +288,7 @@ class FakeUi final : public toolkit::Ui {
     return *this;
   }
   std::size_t unused_answers() const { return answers_.size(); }
+  void clear_answers() { answers_.clear(); }
   // Runs inside every confirmation, before it is answered (the timer keeps ticking there).
   std::function<void()> while_asking;
 
@@ -277,8 +297,9 @@ class FakeUi final : public toolkit::Ui {
   const std::vector<std::string>& errors() const { return errors_; }
   const std::vector<std::string>& messages() const { return messages_; }
   const std::vector<std::string>& questions() const { return questions_; }
-  // When set, pictures load only from files that exist.
-  bool files_must_exist = false;
+  // The windows in the order they were made.
+  const std::vector<std::unique_ptr<FakeWindow>>& windows() const { return windows_; }
+  FakeUiOptions options;
 
  private:
   Tape& tape_;

@@ -17,8 +17,8 @@ ScriptedRandom& ScriptedRandom::expect(std::int32_t bound, std::int32_t value) {
 std::int32_t ScriptedRandom::below(std::int32_t n) {
   ++made_;
   if (script_.empty()) {
-    throw ScriptError("unexpected draw #" + std::to_string(made_) + ": below(" +
-                      std::to_string(n) + ")");
+    throw ScriptError("unexpected draw #" + std::to_string(made_) + ": below(" + std::to_string(n) +
+                      ")");
   }
   Draw next = script_.front();
   script_.pop_front();

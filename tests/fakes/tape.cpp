@@ -2,6 +2,11 @@
 
 namespace fakes {
 
+void Tape::add(std::string event) {
+  events_.push_back(std::move(event));
+  if (listener) listener(events_.back());
+}
+
 std::vector<std::string> Tape::matching(const std::string& prefix) const {
   std::vector<std::string> out;
   for (const std::string& e : events_) {

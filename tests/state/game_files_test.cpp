@@ -106,13 +106,13 @@ TEST_F(GameFiles, SaveWritesTheSaveAndTheSubmissionFile) {
   ASSERT_TRUE(state::save_data(game, folder.path(), ui));
 
   EXPECT_EQ(folder.read("dat/my.dat"), state::write_save(game.my));
-  EXPECT_EQ(folder.read("投稿.txt"),
-            lines({"★ヴェルダ・データ", "名前:ゾエル", "LV:7", "JOB:シスター", "POINT:4500点 Rank:"}));
+  EXPECT_EQ(folder.read("投稿.txt"), lines({"★ヴェルダ・データ", "名前:ゾエル", "LV:7",
+                                            "JOB:シスター", "POINT:4500点 Rank:"}));
   game.my.point = 9999;
   game.my.job = 40;  // no name: "JOB:" alone
   ASSERT_TRUE(state::save_data(game, folder.path(), ui));
-  EXPECT_EQ(folder.read("投稿.txt"),
-            lines({"★ヴェルダ・データ", "名前:ゾエル", "LV:7", "JOB:", "POINT:9999点 Rank:さよなら！！"}));
+  EXPECT_EQ(folder.read("投稿.txt"), lines({"★ヴェルダ・データ", "名前:ゾエル", "LV:7",
+                                            "JOB:", "POINT:9999点 Rank:さよなら！！"}));
   // No temporary file is left behind.
   int files = 0;
   for (auto& entry : std::filesystem::directory_iterator(folder.path() / "dat")) {

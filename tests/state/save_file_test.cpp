@@ -23,7 +23,8 @@ state::tmy distinct_record() {
   my.gold = 2147483647;
   my.dist = 77;
   my.story = 4;
-  for (int i = 0; i < 513; ++i) my.misc_b[static_cast<std::size_t>(i)] = static_cast<std::uint8_t>(i * 7);
+  for (int i = 0; i < 513; ++i)
+    my.misc_b[static_cast<std::size_t>(i)] = static_cast<std::uint8_t>(i * 7);
   for (int i = 0; i < 513; ++i) my.land.set(i, i % 3);
   my.job = 12;
   my.ten = 5;
@@ -78,20 +79,20 @@ TEST(SaveFile, WritesTheLinesInTheirOrder) {
   EXPECT_EQ(lines[1], "-17");
   EXPECT_EQ(lines[2], "23");
   EXPECT_EQ(lines[8], "2147483647");
-  EXPECT_EQ(lines[10], "4");          // story, line 11
-  EXPECT_EQ(lines[11], "0");          // misc_b[0], line 12
-  EXPECT_EQ(lines[12], "7");          // misc_b[1]
-  EXPECT_EQ(lines[523], "0");         // misc_b[512] = 512 * 7 mod 256
-  EXPECT_EQ(lines[524], "0");         // land[0], line 525
-  EXPECT_EQ(lines[525], "1");         // land[1]
-  EXPECT_EQ(lines[1036], "2");        // land[512]
-  EXPECT_EQ(lines[1037], "12");       // job, line 1038
-  EXPECT_EQ(lines[1038], "5");        // ten
-  EXPECT_EQ(lines[1039], "1");        // magic
-  EXPECT_EQ(lines[1040], "0");        // extra
-  EXPECT_EQ(lines[1041], "1");        // job_lv[0], line 1042
-  EXPECT_EQ(lines[1091], "1");        // job_lv[50] = 1 + 50 % 5
-  EXPECT_EQ(lines[1092], "4321");     // point, line 1093
+  EXPECT_EQ(lines[10], "4");              // story, line 11
+  EXPECT_EQ(lines[11], "0");              // misc_b[0], line 12
+  EXPECT_EQ(lines[12], "7");              // misc_b[1]
+  EXPECT_EQ(lines[523], "0");             // misc_b[512] = 512 * 7 mod 256
+  EXPECT_EQ(lines[524], "0");             // land[0], line 525
+  EXPECT_EQ(lines[525], "1");             // land[1]
+  EXPECT_EQ(lines[1036], "2");            // land[512]
+  EXPECT_EQ(lines[1037], "12");           // job, line 1038
+  EXPECT_EQ(lines[1038], "5");            // ten
+  EXPECT_EQ(lines[1039], "1");            // magic
+  EXPECT_EQ(lines[1040], "0");            // extra
+  EXPECT_EQ(lines[1041], "1");            // job_lv[0], line 1042
+  EXPECT_EQ(lines[1091], "1");            // job_lv[50] = 1 + 50 % 5
+  EXPECT_EQ(lines[1092], "4321");         // point, line 1093
   EXPECT_EQ(lines[1093], "-2147483648");  // wins
 }
 

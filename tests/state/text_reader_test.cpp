@@ -17,7 +17,9 @@ TEST(TextReader, LineEndsAtCrWithItsLfAndNotAtALoneLf) {
 }
 
 TEST(TextReader, Byte26EndsTheFile) {
-  TextReader in(std::string("a\r\nb\x1A" "c\r\n5\r\n"));
+  TextReader in(
+      std::string("a\r\nb\x1A"
+                  "c\r\n5\r\n"));
   EXPECT_EQ(in.read_line(), "a");
   EXPECT_EQ(in.read_line(), "b");
   EXPECT_EQ(in.read_line(), "");
@@ -33,7 +35,7 @@ TEST(TextReader, LinesOfAnyLength) {
 
 TEST(TextReader, NumbersSkipBlanksAcrossLinesAndTheRestOfTheirLine) {
   TextReader in(std::string("\r\n  \t\r\n12 34\r\n-5xyz\r\n\x01+8\r\n"));
-  EXPECT_EQ(in.read_number(), 12);  // blank lines passed over, "34" ignored
+  EXPECT_EQ(in.read_number(), 12);            // blank lines passed over, "34" ignored
   EXPECT_EQ(in.read_number(), std::nullopt);  // "-5xyz" is no number
   TextReader rest(std::string("\x01+8\r\n99"));
   EXPECT_EQ(rest.read_number(), 8);

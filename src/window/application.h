@@ -1,0 +1,32 @@
+#pragma once
+// The program: its state, the main window and the story window, made in their start-up order.
+
+#include <memory>
+
+#include "state/game_state.h"
+#include "story/tform2.h"
+#include "toolkit/platform.h"
+#include "window/tform1.h"
+
+namespace window {
+
+class Application {
+ public:
+  explicit Application(toolkit::Platform& platform);
+
+  // Makes the main window and runs its FormCreate (the load), makes the story window hidden,
+  // then shows the main window. The toolkit's event loop runs the rest.
+  void start();
+
+  state::GameState& game() { return game_; }
+  TForm1& form1() { return *form1_; }
+  story::TForm2& form2() { return *form2_; }
+
+ private:
+  toolkit::Platform& platform_;
+  state::GameState game_;
+  std::unique_ptr<TForm1> form1_;
+  std::unique_ptr<story::TForm2> form2_;
+};
+
+}  // namespace window

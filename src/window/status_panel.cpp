@@ -1,0 +1,90 @@
+// The status panel: everything of the window that shows the player record, rebuilt from the
+// record on every tick of the 10 ms timer and whenever a handler needs it at once.
+
+#include <string>
+
+#include "state/rank.h"
+#include "state/sjis.h"
+#include "window/tform1.h"
+
+namespace window {
+namespace {
+
+using sjis::lit;
+
+constexpr std::int32_t kMaxPoint = 999999999;
+constexpr toolkit::Color kHealthy = 13762049;
+constexpr toolkit::Color kWeak = 255;
+constexpr std::int32_t kMasteredJobLevel = 5;
+
+std::string num(std::int32_t n) {
+  return std::to_string(n);
+}
+
+}  // namespace
+
+void TForm1::refresh_status() {
+  // 1. Points stay within the score's range.
+  if (my.point < 0) my.point = 0;
+  if (my.point > kMaxPoint) my.point = kMaxPoint;
+
+  // 2. Rank line.
+  std::string title = state::rank_title(my.point).value_or("????");
+  rank_l.set_text(num(my.point) + lit("点 ,Rank>") + title);
+
+  // 3. The whole status text turns red when HP is a fifth of the maximum or less.
+  state_l.set_font_color(my.max_hp / 5 < my.hp ? kHealthy : kWeak);
+
+  // 4. Land kind of the current metre.
+  std::int32_t kind = my.land.get(my.dist);
+  std::string kind_text;
+  if (kind == state::lawless) {
+    kind_text = lit("無法地帯");
+    tochi_b.set_text(lit("この土地を買う"));
+  } else if (kind == state::owned) {
+    kind_text = lit("所有地");
+    tochi_b.set_text(lit("宿を取る(-") + num(my.lv) + lit("円)"));
+  } else if (kind == state::temple) {
+    kind_text = lit("神殿");
+    tochi_b.set_text(lit("転生"));
+  }
+  muhou_cg.set_visible(kind == state::lawless);
+  house_cg.set_visible(kind == state::owned);
+  ten_cg.set_visible(kind == state::temple);
+
+  // 5. Job level, "M" once mastered.
+  std::int32_t job_level = my.job_lv.get(my.job);
+  std::string job_level_text = job_level > 4 ? "M" : num(job_level);
+
+  // 6. Status text.
+  state_l.set_text(my.name + "\r" + "JOB:" + game_.jobs.get(my.job) + " Lv:" + job_level_text +
+                   "\r" + "LV:" + num(my.lv) + " exp:" + num(my.exp) + "/99" + "\r" + "HP:" +
+                   num(my.hp) + "/" + num(my.max_hp) + "\r" + "\r" + "MP:" + num(my.mp) + "/" +
+                   num(my.max_mp) + "\r" + lit("距離:") + num(my.dist) + "m" + "\r" + kind_text);
+
+  // 7. HP bar: the value before the maximum, so a raised value shows one refresh late.
+  hp_l.set_progress(my.hp);
+  hp_l.set_max_value(my.max_hp);
+
+  // 8, 9. Money and stones.
+  gold_l.set_text("GOLD:" + num(my.gold) + lit("円"));
+  ten_l.set_text(lit("転生石:") + num(my.ten) + lit("コ"));
+
+  // 10. Enemy line over the picture, only in a fight.
+  e_state_l.set_text(game_.in_battle == 1 ? game_.enemy.name + "\r" + "LV:" + num(game_.enemy.lv)
+                                          : std::string());
+
+  // 11. Magic and Extra buttons follow the MP maximum alone.
+  magic_b.set_visible(my.max_mp >= 3);
+  hatena_b.set_visible(my.max_mp >= 5);
+
+  // 12, 13. Caps, after the texts: a raised value shows once before it is lowered.
+  if (my.hp > my.max_hp) my.hp = my.max_hp;
+  if (my.mp > my.max_mp) my.mp = my.max_mp;
+  if (my.job_lv.get(my.job) > kMasteredJobLevel) my.job_lv.set(my.job, kMasteredJobLevel);
+
+  // 14. The reincarnation box covers the message line; its own label mirrors it.
+  if (job_box.visible()) moji_l2.set_text(moji_l.text());
+}
+
+}  // namespace window

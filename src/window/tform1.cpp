@@ -1,0 +1,43 @@
+#include "window/tform1.h"
+
+namespace window {
+
+namespace {
+constexpr int kRefreshInterval = 10;  // ms
+}  // namespace
+
+TForm1::TForm1(toolkit::Platform& platform, state::GameState& game)
+    : TForm1Design(platform.ui),
+      Timer1(platform.ui.make_timer(kRefreshInterval, true, [this] { Timer1Timer(); })),
+      platform_(platform),
+      game_(game),
+      my(game.my),
+      sound_(platform.wave_mix, platform.media_player, platform.base_dir,
+             [this] { return form.visible(); }) {
+  connect_handlers();
+}
+
+TForm1::~TForm1() {
+  FormDestroy();
+}
+
+void TForm1::connect_handlers() {
+  form.set_on_close([this] { return FormClose(); });
+  BitBtn3.set_on_click([this] { bClick(); });
+  BitBtn2.set_on_click([this] { testClick(); });
+  Button16.set_on_click([this] { Button16Click(); });
+}
+
+void TForm1::Timer1Timer() {
+  refresh_status();
+}
+
+void TForm1::play_se(const std::string& file) {
+  sound_.play_se(file);
+}
+
+void TForm1::play_bgm(const std::string& name) {
+  sound_.play_bgm(name);
+}
+
+}  // namespace window

@@ -1,0 +1,59 @@
+#pragma once
+// The main window: the whole game. Its handlers and the operations they share are members,
+// defined in the folder of the subsystem they belong to.
+
+#include <functional>
+#include <string>
+
+#include "sound/game_sound.h"
+#include "state/game_state.h"
+#include "toolkit/platform.h"
+#include "window/tform1_design.h"
+
+namespace window {
+
+class TForm1 : public TForm1Design {
+ public:
+  TForm1(toolkit::Platform& platform, state::GameState& game);
+  ~TForm1();
+  TForm1(const TForm1&) = delete;
+  TForm1& operator=(const TForm1&) = delete;
+
+  // Start-up, title screen and closing.
+  void FormCreate();
+  bool FormClose();
+  void FormDestroy();
+  void Timer1Timer();
+  void bClick();
+  void testClick();
+  void Button16Click();
+
+  // Operations shared by the handlers.
+  void new_game();
+  void load_data();
+  bool save_data();
+  void refresh_status();
+  void show_msg(const std::string& text);
+  void flash_cg();
+  void flash_blue();
+  void flash_black();
+  void play_se(const std::string& file);
+  void play_bgm(const std::string& name);
+
+  toolkit::Timer& Timer1;
+  // Typing step, shared with the story window's typewriter; 0 between typings.
+  int k = 0;
+
+ private:
+  void connect_handlers();
+  // Eleven blinks, each half drawn at once and held 10 ms.
+  void blink(const std::function<void()>& first_half, const std::function<void()>& second_half);
+  void blink_message_line(toolkit::Color colour);
+
+  toolkit::Platform& platform_;
+  state::GameState& game_;
+  state::tmy& my;
+  sound::GameSound sound_;
+};
+
+}  // namespace window

@@ -1,0 +1,172 @@
+#include "window/tform1_design.h"
+
+#include "state/sjis.h"
+
+namespace window {
+namespace {
+
+using sjis::lit;
+using toolkit::bold;
+using toolkit::italic;
+
+constexpr toolkit::Color kBlack = 0x000000;
+constexpr toolkit::Color kWhite = 0xFFFFFF;
+constexpr toolkit::Color kFuchsia = 0xFF00FF;
+constexpr toolkit::Color kAqua = 0xFFFF00;
+constexpr toolkit::Color kStatusText = 13762049;
+constexpr toolkit::Color kMessageText = 5789754;
+
+toolkit::WindowSpec main_window() {
+  return {.name = "Form1",
+          .caption = lit("ザンドリア　ver1.6"),
+          .client_width = 239,
+          .client_height = 248};
+}
+
+toolkit::LabelSpec message_label(const char* name, toolkit::Geometry geometry) {
+  return {.name = name,
+          .geometry = geometry,
+          .text = lit("どうする？"),
+          .background = kWhite,
+          .font = {.height = 12, .color = kMessageText, .style = bold},
+          .word_wrap = true};
+}
+
+toolkit::ButtonSpec button(const char* name, toolkit::Geometry geometry, const char* caption,
+                           bool visible = true) {
+  return {.name = name, .geometry = geometry, .visible = visible, .text = lit(caption)};
+}
+
+toolkit::ButtonSpec job_button(const char* name, toolkit::Geometry geometry, const char* caption,
+                               const char* hint, bool tab_stop = false) {
+  return {.name = name,
+          .geometry = geometry,
+          .text = lit(caption),
+          .hint = lit(hint),
+          .tab_stop = tab_stop};
+}
+
+// Basic jobs stand in one column of the box, upper jobs in one column of their group,
+// every 28 pixels down.
+toolkit::Geometry basic_job(int row) {
+  return {36, 16 + 28 * row, 89, 29};
+}
+toolkit::Geometry upper_job(int row) {
+  return {4, 12 + 28 * row, 96, 29};
+}
+
+toolkit::PictureSpec land_icon(const char* name, const char* image) {
+  return {.name = name, .geometry = {204, 68, 30, 30}, .stretch = true, .image = image};
+}
+
+}  // namespace
+
+TForm1Design::TForm1Design(toolkit::Ui& ui)
+    : form(ui.make_window(main_window())),
+      cg_bak(
+          form.add_label({.name = "cg_bak", .geometry = {0, 0, 101, 101}, .background = kBlack})),
+      cg(form.add_picture({.name = "cg", .geometry = {0, 0, 100, 100}})),
+      state_l(form.add_label({.name = "state_l",
+                              .geometry = {104, 0, 133, 101},
+                              .text = "state_l",
+                              .background = kBlack,
+                              .font = {.height = 12, .color = kStatusText, .style = bold},
+                              .word_wrap = true})),
+      e_state_l(form.add_label({.name = "e_state_l",
+                                .geometry = {0, 0, 101, 25},
+                                .font = {.height = 11, .color = kFuchsia, .style = bold},
+                                .word_wrap = true})),
+      house_cg(form.add_picture(land_icon("house_cg", "land_house"))),
+      muhou_cg(form.add_picture(land_icon("muhou_cg", "land_lawless"))),
+      ten_cg(form.add_picture(land_icon("ten_cg", "land_temple"))),
+      hp_l(form.add_gauge(
+          {.name = "hp_l", .geometry = {112, 48, 125, 11}, .fore = 54015, .back = 136})),
+      moji_l(form.add_label(message_label("moji_l", {0, 104, 237, 37}))),
+      ten_l(form.add_label({.name = "ten_l",
+                            .geometry = {0, 219, 117, 13},
+                            .text = "ten_l",
+                            .background = 8404992,
+                            .font = {.height = 13, .color = kAqua, .style = bold}})),
+      gold_l(form.add_label({.name = "gold_l",
+                             .geometry = {120, 219, 117, 13},
+                             .text = "gold_l",
+                             .background = 10291957,
+                             .font = {.height = 13, .color = 8454143, .style = bold}})),
+      rank_l(form.add_label({.name = "rank_l",
+                             .geometry = {0, 234, 237, 12},
+                             .text = "rank_l",
+                             .background = 16679406,
+                             .font = {.height = 12, .color = kWhite, .style = bold},
+                             .centred = true})),
+      bak(form.add_picture(
+          {.name = "bak", .geometry = {132, 268, 100, 100}, .visible = false, .stretch = true})),
+      go_b(form.add_button(button("go_b", {0, 144, 117, 25}, "すすむ"))),
+      ken_b(form.add_button(button("ken_b", {120, 144, 117, 25}, "剣"))),
+      back_b(form.add_button(button("back_b", {0, 168, 117, 25}, "もどる"))),
+      magic_b(form.add_button(button("magic_b", {120, 168, 117, 25}, "魔法(MP-2)", false))),
+      tochi_b(form.add_button(button("tochi_b", {0, 192, 117, 25}, "この土地を買う"))),
+      hatena_b(form.add_button(button("hatena_b", {120, 192, 117, 25}, "エクストラ(MP-5)", false))),
+      start_box(form.add_group({.name = "start_box",
+                                .geometry = {524, 36, 237, 249},
+                                .background = 6500353,
+                                .flat = true})),
+      Label1(start_box.add_label({.name = "Label1",
+                                  .geometry = {8, 231, 225, 14},
+                                  .text = lit("制作：ザンドリア制作委員会　2026"),
+                                  .background = 12615680,
+                                  .font = {.height = 12, .color = kAqua, .style = bold},
+                                  .word_wrap = true})),
+      Image2(start_box.add_picture({.name = "Image2",
+                                    .geometry = {0, 0, 237, 101},
+                                    .stretch = true,
+                                    .image = "title_logo"})),
+      Label2(start_box.add_label({.name = "Label2",
+                                  .geometry = {72, 92, 92, 13},
+                                  .text = lit("百メートルの旅"),
+                                  .font = {.height = 13, .color = 14286377, .style = italic}})),
+      BitBtn2(start_box.add_button({.name = "BitBtn2",
+                                    .geometry = {60, 132, 117, 29},
+                                    .text = "COUTINUE",
+                                    .glyph = "glyph_continue"})),
+      BitBtn3(start_box.add_button({.name = "BitBtn3",
+                                    .geometry = {60, 172, 117, 29},
+                                    .text = "NEW GAME",
+                                    .glyph = "glyph_new_game"})),
+      job_box(
+          form.add_group({.name = "job_box", .geometry = {252, 32, 237, 217}, .visible = false})),
+      moji_l2(job_box.add_label(message_label("moji_l2", {4, 188, 229, 25}))),
+      Button14(job_box.add_button(button("Button14", {4, 16, 29, 169}, "戻る"))),
+      Button2(job_box.add_button(
+          job_button("Button2", basic_job(0), "ナイト", "攻撃力が上がります。"))),
+      bb(job_box.add_button(job_button("bb", basic_job(1), "シスター", "回復力が増します"))),
+      Button4(job_box.add_button(
+          job_button("Button4", basic_job(2), "盗賊", "アイテムを発見しやすくなります。"))),
+      Button6(job_box.add_button(
+          job_button("Button6", basic_job(3), "拳法家", "クリティカルが出やすくなります"))),
+      Button7(job_box.add_button(job_button("Button7", basic_job(4), "ウィザードリィ",
+                                            "【エクストラ】で攻撃魔法が使えます。"))),
+      Button8(job_box.add_button(
+          job_button("Button8", basic_job(5), "野生児", "落とし穴を避けることができます"))),
+      job_b(job_box.add_group(
+          {.name = "job_b", .geometry = {128, 4, 105, 185}, .caption = lit("上級職")})),
+      Button13(job_b.add_button(
+          job_button("Button13", upper_job(0), "アーサー", "攻撃に長けています", true))),
+      Button10(job_b.add_button(job_button("Button10", upper_job(1), "エンジェル",
+                                           "回復魔法に長け、歩くたびに回復してゆきます", true))),
+      Button11(job_b.add_button(job_button("Button11", upper_job(2), "影",
+                                           "【エクストラ】で竜言語魔法を使えます。", true))),
+      Button5(job_b.add_button(job_button("Button5", upper_job(3), "拳を極めし者",
+                                          "二回攻撃がたまにできるようになります", true))),
+      Button9(job_b.add_button(job_button("Button9", upper_job(4), "ネクロマンサー",
+                                          "死んでも数分の１の確率で蘇ります", true))),
+      Button12(job_b.add_button(job_button("Button12", upper_job(5), "ＴＯＲＡ",
+                                           "【エクストラ】で敵と自分のＨＰを入れ替えてしまえます。",
+                                           true))),
+      job_ex_b(job_box.add_button(
+          job_button("job_ex_b", {88, 84, 81, 29}, "ｻﾞﾝﾄﾞﾘｱ", "お金の取得が数倍になります。"))),
+      Button16(form.add_button({.name = "Button16",
+                                .geometry = {248, 276, 81, 25},
+                                .text = "Button16",
+                                .tab_stop = true})) {}
+
+}  // namespace window

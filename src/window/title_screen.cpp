@@ -1,0 +1,62 @@
+// Start-up, the title screen and the end of the program.
+
+#include "state/game_files.h"
+#include "state/sjis.h"
+#include "window/tform1.h"
+
+namespace window {
+
+using sjis::lit;
+
+void TForm1::FormCreate() {
+  start_box.move(0, 0);
+  load_data();
+}
+
+bool TForm1::FormClose() {
+  return save_data();
+}
+
+void TForm1::FormDestroy() {
+  sound_.release_waves();
+}
+
+void TForm1::new_game() {
+  state::new_game(my);
+}
+
+void TForm1::load_data() {
+  state::load_data(game_, platform_.base_dir, platform_.ui);
+}
+
+bool TForm1::save_data() {
+  return state::save_data(game_, platform_.base_dir, platform_.ui);
+}
+
+void TForm1::bClick() {
+  play_se("key.wav");
+  toolkit::Answer answer =
+      platform_.ui.confirm(lit("新しくゲームをはじめます。もしこれまでのデータがあればそれは消去さ"
+                               "れます。よろしいですか？"));
+  if (answer == toolkit::Answer::no) {
+    play_se("but.wav");
+    return;
+  }
+  play_se("start.wav");
+  start_box.set_visible(false);
+  new_game();
+  my.name = lit("ゾエル");
+  back_b.set_visible(my.dist > 1);
+}
+
+void TForm1::testClick() {
+  play_se("start.wav");
+  start_box.set_visible(false);
+  back_b.set_visible(my.dist > 1);
+}
+
+void TForm1::Button16Click() {
+  platform_.ui.message_box(lit("けっこんおめでとう。\r\rこれをつくったひと：ほむ"));
+}
+
+}  // namespace window

@@ -1,0 +1,132 @@
+#include <gtest/gtest.h>
+
+#include <vector>
+
+#include "window/game_fixture.h"
+
+namespace {
+
+using testing_game::GameTest;
+using toolkit::Answer;
+using Tape = std::vector<std::string>;
+
+const char* const kNewGameQuestion =
+    "新しくゲームをはじめます。もしこれまでのデータがあればそれは消去されます。よろしいですか？";
+
+class TitleScreen : public GameTest {
+ protected:
+  // A game in progress at metre 40 with values a new game resets and values it keeps.
+  static state::tmy game_in_progress() {
+    state::tmy my = fresh_record();
+    my.name = "Old";
+    my.dist = 40;
+    my.gold = 500;
+    my.wins = 12;
+    my.misc_n = 8;
+    my.misc_b[3] = 200;
+    my.job_lv.set(3, 4);
+    return my;
+  }
+  void SetUp() override { start_with(game_in_progress()); }
+};
+
+TEST_F(TitleScreen, StartsWithTheTitleBoxOverTheWindow) {
+  fakes::FakeWindow& w = main_window();
+  EXPECT_TRUE(w.visible());
+  EXPECT_EQ(w.group("start_box").geometry(), (toolkit::Geometry{0, 0, 237, 249}));
+  EXPECT_TRUE(w.group("start_box").visible());
+  EXPECT_FALSE(w.group("job_box").visible());
+  EXPECT_FALSE(fake.ui.window("Form2").visible());
+  EXPECT_EQ(fake.wave_mix.channels(), 3u);
+  EXPECT_TRUE(fake.ui.errors().empty());
+}
+
+// Escape answers no as well; the toolkit turns it into the same answer.
+TEST_F(TitleScreen, NewGameAnsweredNoChangesNothing) {
+  fake.ui.answer(Answer::no);
+  button("BitBtn3").click();
+  EXPECT_EQ(fake.tape.events(),
+            (Tape{"se key.wav", std::string("confirm ") + kNewGameQuestion, "se but.wav"}));
+  EXPECT_TRUE(main_window().group("start_box").visible());
+  EXPECT_EQ(my().dist, 40);
+  EXPECT_EQ(my().name, "Old");
+}
+
+TEST_F(TitleScreen, NewGameConfirmedOrClosedStartsAFreshGame) {
+  for (Answer a : {Answer::yes, Answer::closed}) {
+    my() = game_in_progress();
+    main_window().group("start_box").set_visible(true);
+    button("back_b").set_visible(true);
+    fake.tape.clear();
+    fake.ui.answer(a);
+    button("BitBtn3").click();
+    EXPECT_EQ(fake.tape.events(), (Tape{"se key.wav", std::string("confirm ") + kNewGameQuestion,
+                                        "se start.wav", "start_box.hide", "back_b.hide"}));
+    EXPECT_EQ(sjis::to_utf8(my().name), "ゾエル");
+    EXPECT_EQ(my().dist, 1);
+    EXPECT_EQ(my().gold, 0);
+    EXPECT_EQ(my().job_lv.get(3), 1);
+    EXPECT_EQ(my().wins, 12);
+    EXPECT_EQ(my().misc_n, 8);
+    EXPECT_EQ(my().misc_b[3], 200);
+  }
+}
+
+TEST_F(TitleScreen, ContinueKeepsTheLoadedGame) {
+  button("BitBtn2").click();
+  EXPECT_EQ(fake.tape.events(), (Tape{"se start.wav", "start_box.hide"}));
+  EXPECT_TRUE(button("back_b").visible());  // metre 40
+  EXPECT_EQ(my().name, "Old");
+}
+
+TEST_F(TitleScreen, Button16ShowsItsMessage) {
+  button("Button16").click();
+  EXPECT_EQ(fake.ui.messages(),
+            std::vector<std::string>{"けっこんおめでとう。\r\rこれをつくったひと：ほむ"});
+}
+
+TEST_F(TitleScreen, ClosingSavesBothFiles) {
+  my().gold = 777;
+  EXPECT_TRUE(main_window().close());
+  EXPECT_EQ(folder.read("dat/my.dat"), state::write_save(my()));
+  EXPECT_TRUE(
+      folder.read("投稿.txt").starts_with(sjis::from_utf8("★ヴェルダ・データ\r\n名前:Old")));
+}
+
+TEST_F(TitleScreen, ClosingTheStoryWindowClosesTheMainWindow) {
+  EXPECT_TRUE(fake.ui.window("Form2").close());
+  EXPECT_TRUE(main_window().closed());
+  EXPECT_EQ(folder.read("dat/my.dat"), state::write_save(my()));
+}
+
+class StartWithoutFiles : public GameTest {};
+
+TEST_F(StartWithoutFiles, ShowsErrorsThenContinuesFromAnEmptyRecord) {
+  start();
+  EXPECT_EQ(fake.ui.errors().size(), 4u);  // my.dat and the three data files
+  EXPECT_EQ(fake.ui.errors()[0], "ﾌｧｲﾙが見つかりません.");
+  EXPECT_TRUE(main_window().visible());
+  button("BitBtn2").click();
+  EXPECT_FALSE(button("back_b").visible());
+  EXPECT_EQ(my().name, "");
+}
+
+TEST_F(StartWithoutFiles, FailedSaveKeepsTheWindowOpenAndTheOldFile) {
+  folder.write("dat/my.dat", "keep me\r\n");
+  start();
+  // Make the save fail: the folder holding my.dat is replaced by a file.
+  std::filesystem::rename(folder.path() / "dat", folder.path() / "dat.away");
+  folder.write("dat", "not a folder");
+  EXPECT_FALSE(main_window().close());
+  EXPECT_TRUE(main_window().visible());
+  EXPECT_FALSE(main_window().closed());
+  EXPECT_EQ(fake.ui.errors().back(), "ﾌｧｲﾙが見つかりません.");
+  EXPECT_FALSE(std::filesystem::exists(folder.path() / "投稿.txt"));
+  EXPECT_EQ(folder.read("dat.away/my.dat"), "keep me\r\n");
+  // Closing the story window fails the same way and leaves it open too.
+  fake.ui.window("Form2").show();
+  EXPECT_FALSE(fake.ui.window("Form2").close());
+  EXPECT_TRUE(fake.ui.window("Form2").visible());
+}
+
+}  // namespace

@@ -1,0 +1,21 @@
+#pragma once
+// Runs the game on the in-memory toolkit from a script and writes what happens.
+
+#include <cstdint>
+#include <filesystem>
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "replay/script.h"
+
+namespace replay {
+
+// Plays the commands on the game folder (which holds dat/ and perhaps cg/), with the random
+// stream of the seed, writing each transcript line to out. The main window is closed, and so
+// the game saved, at the end. Throws ScriptError when the script cannot go on.
+void run(const std::filesystem::path& folder, std::uint64_t seed,
+         const std::vector<Command>& commands,
+         const std::function<void(const std::string& line)>& out);
+
+}  // namespace replay

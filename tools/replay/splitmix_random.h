@@ -1,0 +1,21 @@
+#pragma once
+// A random source with a known stream, so that a replay can be run again with the same result.
+
+#include <cstdint>
+
+#include "toolkit/random.h"
+
+namespace replay {
+
+// SplitMix64; every draw takes one value, and below(n) gives value mod n (0 when n <= 1).
+class SplitMixRandom final : public toolkit::Random {
+ public:
+  explicit SplitMixRandom(std::uint64_t seed) : state_(seed) {}
+  std::int32_t below(std::int32_t n) override;
+  std::uint64_t next();
+
+ private:
+  std::uint64_t state_;
+};
+
+}  // namespace replay
