@@ -6,7 +6,9 @@
 #include <QMetaObject>
 #include <filesystem>
 #include <functional>
+#include <thread>
 
+#include "qt/fonts.h"
 #include "qt/qt_ui.h"
 #include "state/sjis.h"
 #include "toolkit/clock.h"
@@ -61,7 +63,10 @@ std::filesystem::path executable_folder() {
 }  // namespace
 
 int main(int argc, char** argv) {
+  // The font configuration is read on a second thread while the window system connects.
+  std::thread font_configuration(qt::read_font_configuration);
   QApplication qapp(argc, argv);
+  font_configuration.join();
   std::filesystem::path base_dir = executable_folder();
   qt::QtUi ui(base_dir, sjis::lit("すやりん"));
   toolkit::SleepClock clock;

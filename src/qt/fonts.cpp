@@ -1,5 +1,7 @@
 #include "qt/fonts.h"
 
+#include <fontconfig/fontconfig.h>
+
 #include <QString>
 
 namespace qt {
@@ -18,6 +20,8 @@ void apply_style(QFont& font, unsigned style) {
 }
 
 }  // namespace
+
+void read_font_configuration() { FcInit(); }
 
 void serve_gothic_face() {
   QFont::insertSubstitution(QString::fromUtf8(kGothicFace), QString::fromUtf8(kGothicServer));

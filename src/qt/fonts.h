@@ -8,6 +8,10 @@
 
 namespace qt {
 
+// Reads the system's font configuration, which Qt otherwise reads when it first draws a text.
+// Meant for a thread of its own while the application object connects to the window system.
+void read_font_configuration();
+
 // Asks Qt to serve the game's gothic face from IPAPGothic. Needs the application object.
 void serve_gothic_face();
 

@@ -56,7 +56,10 @@ QtWindow::QtWindow(const toolkit::WindowSpec& spec, const std::filesystem::path&
 }
 
 void QtWindow::repaint() {
-  if (widget_->isVisible()) widget_->repaint();
+  // The changes wait as an update request of the window; handling that request now draws them
+  // and puts them on the screen, and handles nothing else.
+  if (widget_->isVisible())
+    QCoreApplication::sendPostedEvents(widget_.get(), QEvent::UpdateRequest);
 }
 
 void QtWindow::show() {

@@ -1,0 +1,59 @@
+#pragma once
+// What the benchmark runs: the game started as its executable starts it, on the real Qt back
+// end with a clock that really sleeps, from a folder of its own files; and a bare Qt window
+// with the same 10 ms timer.
+
+#include <QApplication>
+#include <QTimer>
+#include <QWidget>
+#include <filesystem>
+#include <memory>
+#include <thread>
+
+#include "fakes/fake_sound.h"
+#include "fakes/tape.h"
+#include "qt/qt_ui.h"
+#include "toolkit/clock.h"
+#include "toolkit/platform.h"
+#include "toolkit/random.h"
+#include "window/application.h"
+
+namespace bench {
+
+// Writes a new game's save and small data files below base, so that the start shows no box.
+void write_game_files(const std::filesystem::path& base);
+
+// Lets the event loop run for ms milliseconds.
+void idle_for(int ms);
+
+// The game as the executable starts it, from its application object on; sound goes nowhere.
+class StartedGame {
+ public:
+  StartedGame(int& argc, char** argv, const std::filesystem::path& base);
+  window::TForm1& form1() { return app_.form1(); }
+  QWidget& main_window();
+
+ private:
+  std::unique_ptr<QApplication> qapp_;
+  fakes::Tape tape_;
+  qt::QtUi ui_;
+  toolkit::SleepClock clock_;
+  toolkit::ClockSeededRandom random_;
+  fakes::FakeWaveMix wave_mix_{tape_};
+  fakes::FakeMediaPlayer media_player_{tape_};
+  toolkit::Platform platform_;
+  window::Application app_;
+};
+
+// A Qt window of the main window's size with an empty 10 ms timer.
+class BareWindow {
+ public:
+  BareWindow();
+  QWidget& widget() { return widget_; }
+
+ private:
+  QWidget widget_;
+  QTimer timer_;
+};
+
+}  // namespace bench
