@@ -6,7 +6,7 @@ packages=(
   cmake g++ clang libclang-rt-14-dev pkg-config make
   libgtest-dev libgmock-dev
   qt6-base-dev
-  libsdl2-dev libfluidsynth-dev timgm6mb-soundfont libfontconfig-dev
+  libsdl2-dev libfluidsynth-dev timgm6mb-soundfont fluidsynth sox libfontconfig-dev
   fonts-ipafont-gothic
   xvfb xauth x11-apps xdotool imagemagick
 )

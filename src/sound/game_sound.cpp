@@ -21,6 +21,13 @@ GameSound::GameSound(toolkit::WaveMix& wave_mix, toolkit::MediaPlayer& media_pla
   media_player_.set_on_notify([this](toolkit::NotifyOutcome outcome) { mid_pNotify(outcome); });
 }
 
+GameSound::~GameSound() {
+  media_player_.set_on_notify(nullptr);
+  release_waves();
+  wave_mix_.close();
+  media_player_.close();
+}
+
 void GameSound::play_se(const std::string& sjis_file) {
   release_finished_waves();
   toolkit::WaveMix::Wave wave = wave_mix_.open(state::dat_file(base_dir_, sjis_file));

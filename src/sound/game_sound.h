@@ -18,6 +18,11 @@ class GameSound {
   // Sets up the mixer with channels 0 and 1 and listens to the end of the music.
   GameSound(toolkit::WaveMix& wave_mix, toolkit::MediaPlayer& media_player,
             std::filesystem::path base_dir, std::function<bool()> main_window_visible);
+  // The main window is going away: stops listening to the music, releases every wave still
+  // held, then closes the mixer and the music.
+  ~GameSound();
+  GameSound(const GameSound&) = delete;
+  GameSound& operator=(const GameSound&) = delete;
 
   // Plays the effect dat/<file> once, after the effects already queued. Returns at once.
   void play_se(const std::string& sjis_file);

@@ -1,0 +1,69 @@
+#include "audio/audio_system.h"
+
+#include <SDL.h>
+
+#include "audio/sound_engine.h"
+
+namespace audio {
+
+namespace {
+
+constexpr int kRate = 44100;
+// 512 frames last 11.6 ms at 44.1 kHz: an effect starts within about one buffer of play_se.
+constexpr Uint16 kBufferFrames = 512;
+constexpr int kFrameBytes = 2 * sizeof(float);
+
+}  // namespace
+
+AudioSystem::AudioSystem(PostToUi post_to_ui) {
+  // SDL would otherwise catch Ctrl-C and SIGTERM for an event loop the game does not run.
+  SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
+  sdl_audio_ = SDL_InitSubSystem(SDL_INIT_AUDIO) == 0;
+  if (sdl_audio_ && open_device(post_to_ui)) driver_ = SDL_GetCurrentAudioDriver();
+}
+
+AudioSystem::~AudioSystem() {
+  if (device_ != 0) SDL_CloseAudioDevice(device_);
+  engine_.reset();
+  if (sdl_audio_) SDL_QuitSubSystem(SDL_INIT_AUDIO);
+}
+
+// The device starts paused and runs once the engine, made at the rate the device gives, is in
+// place.
+bool AudioSystem::open_device(const PostToUi& post_to_ui) {
+  SDL_AudioSpec wanted{};
+  wanted.freq = kRate;
+  wanted.format = AUDIO_F32SYS;
+  wanted.channels = 2;
+  wanted.samples = kBufferFrames;
+  wanted.callback = &AudioSystem::render;
+  wanted.userdata = this;
+  SDL_AudioSpec obtained{};
+  device_ = SDL_OpenAudioDevice(nullptr, 0, &wanted, &obtained, SDL_AUDIO_ALLOW_FREQUENCY_CHANGE);
+  if (device_ == 0) return false;
+  engine_ = std::make_unique<SoundEngine>(obtained.freq, post_to_ui);
+  SDL_PauseAudioDevice(device_, 0);
+  return true;
+}
+
+void AudioSystem::render(void* system, unsigned char* stream, int bytes) {
+  static_cast<AudioSystem*>(system)->engine_->mixer.render(reinterpret_cast<float*>(stream),
+                                                           bytes / kFrameBytes);
+}
+
+toolkit::WaveMix& AudioSystem::wave_mix() {
+  if (engine_) return engine_->wave_mix;
+  return silent_wave_mix_;
+}
+
+toolkit::MediaPlayer& AudioSystem::media_player() {
+  if (engine_) return engine_->media_player;
+  return silent_media_player_;
+}
+
+EffectStarts AudioSystem::effect_starts() const {
+  if (engine_) return engine_->mixer.effect_starts();
+  return {0, {}};
+}
+
+}  // namespace audio

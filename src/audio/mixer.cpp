@@ -1,0 +1,96 @@
+#include "audio/mixer.h"
+
+#include <algorithm>
+#include <optional>
+
+namespace audio {
+
+Mixer::Mixer(int rate) : rate_(rate) {}
+
+void Mixer::render(float* out, int frames) {
+  std::optional<toolkit::NotifyOutcome> tune_end;
+  std::uint64_t play = 0;
+  int started = 0;
+  {
+    std::lock_guard guard(lock_);
+    render_music(out, frames);
+    started = channels_.mix_into(out, frames);
+    std::for_each(out, out + 2 * frames,
+                  [](float& sample) { sample = std::clamp(sample, -1.f, 1.f); });
+    if (tune_) {
+      tune_end = tune_->take_end();
+      play = tune_->play();
+    }
+    // A file may leave notes on at its end; the music still ends there.
+    if (tune_end) synth_->release_notes();
+  }
+  note_effect_starts(started);
+  if (tune_end && on_tune_end_) on_tune_end_(play, *tune_end);
+}
+
+void Mixer::render_music(float* out, int frames) {
+  if (synth_) {
+    synth_->render(out, frames);
+  } else {
+    std::fill(out, out + 2 * frames, 0.f);
+  }
+}
+
+void Mixer::note_effect_starts(int started) {
+  if (started == 0) return;
+  latest_effect_start_.store(Clock::now().time_since_epoch().count());
+  effects_started_.fetch_add(static_cast<std::uint64_t>(started));
+}
+
+void Mixer::open_channels(unsigned mask) {
+  std::lock_guard guard(lock_);
+  channels_.open(mask);
+}
+
+void Mixer::close_channels() {
+  std::lock_guard guard(lock_);
+  channels_.close();
+}
+
+bool Mixer::enqueue(int channel, toolkit::WaveMix::Wave wave, const StereoSamples* samples) {
+  std::lock_guard guard(lock_);
+  return channels_.enqueue(channel, wave, samples);
+}
+
+bool Mixer::holds(toolkit::WaveMix::Wave wave) const {
+  std::lock_guard guard(lock_);
+  return channels_.holds(wave);
+}
+
+void Mixer::remove(toolkit::WaveMix::Wave wave) {
+  std::lock_guard guard(lock_);
+  channels_.remove(wave);
+}
+
+EffectStarts Mixer::effect_starts() const {
+  std::uint64_t count = effects_started_.load();
+  return {count, Clock::time_point(Clock::duration(latest_effect_start_.load()))};
+}
+
+void Mixer::set_synth(std::unique_ptr<Synth> synth) {
+  std::lock_guard guard(lock_);
+  tune_.reset();
+  synth_ = std::move(synth);
+}
+
+void Mixer::start_tune(const std::string& midi, std::uint64_t play) {
+  std::lock_guard guard(lock_);
+  if (!synth_) return;
+  tune_.reset();
+  synth_->reset();
+  tune_ = std::make_unique<Tune>(*synth_, midi, play);
+}
+
+void Mixer::stop_tune() {
+  std::lock_guard guard(lock_);
+  if (!tune_) return;
+  tune_.reset();
+  synth_->release_notes();
+}
+
+}  // namespace audio

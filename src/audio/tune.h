@@ -1,0 +1,35 @@
+#pragma once
+// One play of a MIDI file on the synthesizer, from its first tick to its last.
+
+#include <cstdint>
+#include <optional>
+#include <string>
+
+#include "audio/synth.h"
+#include "toolkit/media_player.h"
+
+namespace audio {
+
+class Tune {
+ public:
+  // Starts playing the bytes of a standard MIDI file from its start; the player advances
+  // with every frame the synthesizer renders. The play is told apart from others by its number.
+  Tune(Synth& synth, const std::string& midi, std::uint64_t play);
+  ~Tune();
+  Tune(const Tune&) = delete;
+  Tune& operator=(const Tune&) = delete;
+
+  std::uint64_t play() const { return play_; }
+  // The outcome once the player has passed the last tick of the file (successful) or has
+  // given up on a file it could not read (failure); given once, then nothing.
+  std::optional<toolkit::NotifyOutcome> take_end();
+
+ private:
+  bool passed_last_tick() const;
+
+  fluid_player_t* player_;
+  std::uint64_t play_;
+  bool ended_ = false;
+};
+
+}  // namespace audio

@@ -1,0 +1,74 @@
+#include "audio/audio_system.h"
+
+#include <gtest/gtest.h>
+#include <stdlib.h>
+
+#include <chrono>
+#include <thread>
+
+#include "audio/sound_files.h"
+#include "audio/ui_queue.h"
+#include "fakes/temp_folder.h"
+#include "sound/game_sound.h"
+
+namespace {
+
+using namespace std::chrono_literals;
+using audio_test::midi_file;
+using audio_test::ramp;
+using audio_test::wave_file;
+
+class AudioSystemTest : public ::testing::Test {
+ protected:
+  AudioSystemTest() {
+    folder.write("dat/key.wav", wave_file(22050, 1, 16, ramp(2205, 0, 3)));
+    folder.write("dat/town.mid", midi_file(24));
+  }
+
+  bool wait_for_effects(const audio::AudioSystem& audio, std::uint64_t count) {
+    for (auto until = std::chrono::steady_clock::now() + 2s;
+         std::chrono::steady_clock::now() < until; std::this_thread::sleep_for(1ms)) {
+      if (audio.effect_starts().count >= count) return true;
+    }
+    return false;
+  }
+
+  fakes::TempFolder folder;
+  audio_test::UiQueue ui;
+};
+
+TEST_F(AudioSystemTest, EffectsAndLoopingMusicRunThroughTheDummyDevice) {
+  ::setenv("SDL_AUDIODRIVER", "dummy", 1);
+  audio::AudioSystem audio(ui.poster());
+  ASSERT_EQ(audio.driver(), "dummy");
+  {
+    sound::GameSound sound(audio.wave_mix(), audio.media_player(), folder.path(),
+                           [] { return true; });
+    sound.play_se("key.wav");
+    sound.play_se("key.wav");
+    EXPECT_TRUE(wait_for_effects(audio, 2));
+    sound.play_bgm("town.mid");
+    for (int end = 0; end < 3; ++end) {
+      ASSERT_TRUE(ui.wait(2s)) << end;
+      EXPECT_EQ(ui.run_all(), 1) << end;
+    }
+  }
+  EXPECT_EQ(ui.run_all(), 1);  // the last play, aborted as the game's sound went away
+}
+
+TEST_F(AudioSystemTest, WithNoSoundDeviceTheGameRunsSilently) {
+  ::setenv("SDL_AUDIODRIVER", "no-such-driver", 1);
+  audio::AudioSystem audio(ui.poster());
+  EXPECT_EQ(audio.driver(), "");
+  {
+    sound::GameSound sound(audio.wave_mix(), audio.media_player(), folder.path(),
+                           [] { return true; });
+    sound.play_se("key.wav");
+    sound.play_bgm("town.mid");
+    sound.play_bgm("not");
+  }
+  EXPECT_EQ(audio.effect_starts().count, 0u);
+  EXPECT_FALSE(ui.wait(100ms));
+}
+
+}  // namespace

@@ -1,0 +1,187 @@
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "audio/offline_audio.h"
+#include "audio/sound_files.h"
+#include "audio/ui_queue.h"
+#include "fakes/temp_folder.h"
+
+namespace {
+
+using audio_test::ramp;
+using audio_test::wave_file;
+using Wave = toolkit::WaveMix::Wave;
+
+constexpr int kRate = 44100;
+constexpr int kBuffer = 128;  // frames; effects in these tests end inside a buffer
+
+class WaveMixerTest : public ::testing::Test {
+ protected:
+  WaveMixerTest() { audio.wave_mix().open_channels(3); }
+
+  // Writes a 16-bit mono effect at the output rate and opens it.
+  Wave open_effect(const std::string& name, const std::vector<int>& samples) {
+    folder.write(name, wave_file(kRate, 1, 16, samples));
+    return audio.wave_mix().open(folder.path() / name);
+  }
+
+  // Renders buffer after buffer and keeps the left channel, checking that the right one
+  // carries the same mono samples.
+  std::vector<float> render_left(int frames) {
+    std::vector<float> left;
+    for (int done = 0; done < frames; done += kBuffer) {
+      std::vector<float> buffer = audio.render(kBuffer);
+      for (std::size_t i = 0; i < buffer.size(); i += 2) {
+        EXPECT_EQ(buffer[i], buffer[i + 1]);
+        left.push_back(buffer[i]);
+      }
+    }
+    return left;
+  }
+
+  static std::vector<float> as_floats(const std::vector<int>& samples16) {
+    std::vector<float> out;
+    for (int sample : samples16) out.push_back(static_cast<float>(sample) / 32768.f);
+    return out;
+  }
+
+  static std::vector<float> silence(std::size_t frames) { return std::vector<float>(frames); }
+
+  static std::vector<float> joined(std::initializer_list<std::vector<float>> parts) {
+    std::vector<float> out;
+    for (const auto& part : parts) out.insert(out.end(), part.begin(), part.end());
+    return out;
+  }
+
+  fakes::TempFolder folder;
+  audio_test::UiQueue ui;
+  audio::OfflineAudio audio{ui.poster(), kRate};
+};
+
+TEST_F(WaveMixerTest, EffectsQueuedOnOneChannelPlayBackToBackInCallOrder) {
+  std::vector<int> first = ramp(300, 1000, 7);
+  std::vector<int> second = ramp(200, -2000, -5);
+  std::vector<int> third = ramp(50, 9000, 1);
+  Wave a = open_effect("a.wav", first);
+  Wave b = open_effect("b.wav", second);
+  Wave c = open_effect("c.wav", third);
+  ASSERT_TRUE(audio.wave_mix().play(0, b));
+  ASSERT_TRUE(audio.wave_mix().play(0, a));
+  ASSERT_TRUE(audio.wave_mix().play(0, c));
+  std::vector<float> left = render_left(5 * kBuffer);
+  EXPECT_EQ(left, joined({as_floats(second), as_floats(first), as_floats(third),
+                          silence(5 * kBuffer - 550)}));
+}
+
+TEST_F(WaveMixerTest, AnEffectQueuedWhileAnotherPlaysStartsRightAfterIt) {
+  Wave a = open_effect("a.wav", ramp(200, 100, 3));
+  Wave b = open_effect("b.wav", ramp(100, -100, -3));
+  audio.wave_mix().play(0, a);
+  std::vector<float> head = render_left(kBuffer);
+  audio.wave_mix().play(0, b);
+  std::vector<float> tail = render_left(2 * kBuffer);
+  EXPECT_EQ(joined({head, tail}),
+            joined({as_floats(ramp(200, 100, 3)), as_floats(ramp(100, -100, -3)), silence(84)}));
+}
+
+TEST_F(WaveMixerTest, EightAndSixteenBitFilesBothPlayAsTheyWereWritten) {
+  struct Case {
+    int bits;
+    std::vector<int> samples;
+    std::vector<float> expected;
+  };
+  const std::vector<Case> cases = {
+      {8, {128, 255, 0, 192, 64}, {0.f, 127.f / 128, -1.f, 0.5f, -0.5f}},
+      {16, {0, 32767, -32768, 16384, -16384}, {0.f, 32767.f / 32768, -1.f, 0.5f, -0.5f}},
+  };
+  for (const Case& c : cases) {
+    folder.write("e.wav", wave_file(kRate, 1, c.bits, c.samples));
+    Wave wave = audio.wave_mix().open(folder.path() / "e.wav");
+    ASSERT_NE(wave, 0u) << c.bits;
+    audio.wave_mix().play(0, wave);
+    std::vector<float> left = render_left(kBuffer);
+    EXPECT_EQ(std::vector<float>(left.begin(), left.begin() + 5), c.expected) << c.bits;
+    EXPECT_EQ(std::vector<float>(left.begin() + 5, left.end()), silence(kBuffer - 5)) << c.bits;
+  }
+}
+
+TEST_F(WaveMixerTest, StereoFilesAtOtherRatesAreConvertedToTheOutput) {
+  std::vector<int> stereo;
+  for (int k = 0; k < 2205; ++k) {  // 0.1 s at 22050 Hz: left loud, right silent
+    stereo.push_back(20000);
+    stereo.push_back(0);
+  }
+  folder.write("s.wav", wave_file(22050, 2, 16, stereo));
+  audio.wave_mix().play(0, audio.wave_mix().open(folder.path() / "s.wav"));
+  std::vector<float> out;
+  for (int done = 0; done < kRate / 5; done += kBuffer) {
+    std::vector<float> buffer = audio.render(kBuffer);
+    out.insert(out.end(), buffer.begin(), buffer.end());
+  }
+  int loud_frames = 0;
+  for (std::size_t i = 0; i < out.size(); i += 2) {
+    if (out[i] > 0.3f) ++loud_frames;
+    EXPECT_NEAR(out[i + 1], 0.f, 0.01f);
+  }
+  EXPECT_NEAR(loud_frames, 4410, 20);
+}
+
+TEST_F(WaveMixerTest, MissingOrDamagedFilesOpenNothingAndTheNextEffectStillPlays) {
+  const std::vector<std::string> damaged = {
+      "",
+      "not a wave file at all",
+      "RIFF\x10\x00\x00\x00WAVEjunkjunkjunk",
+      wave_file(kRate, 1, 16, ramp(10, 0, 1)).substr(0, 30),
+  };
+  for (const std::string& bytes : damaged) {
+    folder.write("bad.wav", bytes);
+    Wave wave = audio.wave_mix().open(folder.path() / "bad.wav");
+    EXPECT_EQ(wave, 0u);
+    EXPECT_FALSE(audio.wave_mix().play(0, wave));
+  }
+  EXPECT_EQ(audio.wave_mix().open(folder.path() / "missing.wav"), 0u);
+  EXPECT_EQ(render_left(kBuffer), silence(kBuffer));
+  audio.wave_mix().play(0, open_effect("good.wav", ramp(20, 500, 1)));
+  EXPECT_EQ(render_left(kBuffer), joined({as_floats(ramp(20, 500, 1)), silence(kBuffer - 20)}));
+}
+
+TEST_F(WaveMixerTest, ReleasingAQueuedWaveTakesItOutOfTheQueue) {
+  Wave a = open_effect("a.wav", ramp(150, 100, 1));
+  Wave b = open_effect("b.wav", ramp(150, 300, 1));
+  Wave c = open_effect("c.wav", ramp(150, 600, 1));
+  for (Wave wave : {a, b, c}) audio.wave_mix().play(0, wave);
+  std::vector<float> head = render_left(kBuffer);
+  audio.wave_mix().release(b);
+  EXPECT_FALSE(audio.wave_mix().busy(b));
+  EXPECT_FALSE(audio.wave_mix().play(0, b));
+  std::vector<float> tail = render_left(3 * kBuffer);
+  EXPECT_EQ(joined({head, tail}),
+            joined({as_floats(ramp(150, 100, 1)), as_floats(ramp(150, 600, 1)), silence(212)}));
+}
+
+TEST_F(WaveMixerTest, AWaveIsBusyUntilItsLastSampleIsMixed) {
+  Wave a = open_effect("a.wav", ramp(200, 1, 1));
+  EXPECT_FALSE(audio.wave_mix().busy(a));
+  audio.wave_mix().play(0, a);
+  EXPECT_TRUE(audio.wave_mix().busy(a));
+  render_left(kBuffer);
+  EXPECT_TRUE(audio.wave_mix().busy(a));
+  render_left(kBuffer);
+  EXPECT_FALSE(audio.wave_mix().busy(a));
+}
+
+TEST_F(WaveMixerTest, OnlyOpenChannelsPlayAndClosingSilencesThem) {
+  Wave a = open_effect("a.wav", ramp(300, 1, 1));
+  EXPECT_FALSE(audio.wave_mix().play(2, a));
+  EXPECT_FALSE(audio.wave_mix().play(8, a));
+  EXPECT_FALSE(audio.wave_mix().play(-1, a));
+  EXPECT_TRUE(audio.wave_mix().play(1, a));
+  audio.wave_mix().close();
+  EXPECT_FALSE(audio.wave_mix().busy(a));
+  EXPECT_FALSE(audio.wave_mix().play(0, a));
+  EXPECT_EQ(render_left(kBuffer), silence(kBuffer));
+}
+
+}  // namespace

@@ -1,0 +1,148 @@
+#include "sound/game_sound.h"
+
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "fakes/fake_sound.h"
+#include "fakes/tape.h"
+
+namespace {
+
+using Events = std::vector<std::string>;
+using toolkit::NotifyOutcome;
+
+class GameSoundTest : public ::testing::Test {
+ protected:
+  fakes::Tape tape;
+  fakes::FakeWaveMix wave_mix{tape};
+  fakes::FakeMediaPlayer media_player{tape};
+  bool main_window_visible = true;
+  std::unique_ptr<sound::GameSound> sound = std::make_unique<sound::GameSound>(
+      wave_mix, media_player, "/game", [this] { return main_window_visible; });
+};
+
+TEST_F(GameSoundTest, OpensChannelsZeroAndOneWhenMade) {
+  EXPECT_EQ(wave_mix.channels(), 3u);
+}
+
+TEST_F(GameSoundTest, EffectsPlayInCallOrderOnTheOpenChannel) {
+  sound->play_se("key.wav");
+  sound->play_se("enemy.wav");
+  sound->play_se("key.wav");
+  EXPECT_EQ(tape.events(), (Events{"se key.wav", "se enemy.wav", "se key.wav"}));
+}
+
+TEST_F(GameSoundTest, AnEffectThatCannotBeOpenedIsSkippedAndTheNextPlays) {
+  wave_mix.broken = {"drug.wav"};
+  sound->play_se("drug.wav");
+  sound->play_se("gold.wav");
+  EXPECT_EQ(tape.events(), (Events{"se gold.wav"}));
+  EXPECT_EQ(wave_mix.held(), 1u);
+}
+
+TEST_F(GameSoundTest, NothingPlaysWhenTheChannelIsClosed) {
+  wave_mix.close();
+  sound->play_se("key.wav");
+  EXPECT_TRUE(tape.events().empty());
+  EXPECT_EQ(wave_mix.held(), 0u);
+}
+
+TEST_F(GameSoundTest, WavesAreHeldWhilePlayingAndFreedOncePlayed) {
+  sound->play_se("key.wav");
+  sound->play_se("but.wav");
+  EXPECT_EQ(wave_mix.held(), 2u);
+  wave_mix.finish_all();
+  sound->play_se("sword.wav");
+  EXPECT_EQ(wave_mix.held(), 1u);
+}
+
+TEST_F(GameSoundTest, ReleaseWavesFreesEveryWaveStillQueued) {
+  sound->play_se("key.wav");
+  sound->play_se("but.wav");
+  sound->release_waves();
+  EXPECT_EQ(wave_mix.held(), 0u);
+}
+
+TEST_F(GameSoundTest, NotBeforeAnyMusicOnlyAsksForAStop) {
+  sound->play_bgm("not");
+  EXPECT_EQ(tape.events(), Events{"bgm.stop"});
+  EXPECT_FALSE(media_player.playing());
+  EXPECT_EQ(media_player.current(), "");
+}
+
+TEST_F(GameSoundTest, NotStopsTheMusic) {
+  sound->play_bgm("town.mid");
+  sound->play_bgm("not");
+  EXPECT_EQ(tape.events(), (Events{"bgm.open town.mid", "bgm.play town.mid", "bgm.stop"}));
+  EXPECT_FALSE(media_player.playing());
+}
+
+TEST_F(GameSoundTest, TheEmptyNameLeavesTheMusicPlaying) {
+  sound->play_bgm("town.mid");
+  tape.clear();
+  sound->play_bgm("");
+  EXPECT_TRUE(tape.events().empty());
+  EXPECT_TRUE(media_player.playing());
+  EXPECT_EQ(media_player.current(), "town.mid");
+}
+
+TEST_F(GameSoundTest, ANewTuneReplacesTheOldOneWithoutLoopingIt) {
+  sound->play_bgm("town.mid");
+  tape.clear();
+  sound->play_bgm("battle.mid");
+  EXPECT_EQ(tape.events(), (Events{"bgm.close", "bgm.open battle.mid", "bgm.play battle.mid"}));
+}
+
+TEST_F(GameSoundTest, AMissingTuneStopsTheOldMusicAndStartsNone) {
+  media_player.broken = {"lost.mid"};
+  sound->play_bgm("town.mid");
+  tape.clear();
+  sound->play_bgm("lost.mid");
+  EXPECT_EQ(tape.events(), (Events{"bgm.close"}));
+  EXPECT_FALSE(media_player.playing());
+}
+
+TEST_F(GameSoundTest, ATuneThatEndsWhileTheMainWindowIsShownStartsAgain) {
+  sound->play_bgm("town.mid");
+  tape.clear();
+  media_player.notify(NotifyOutcome::successful);
+  media_player.notify(NotifyOutcome::successful);
+  EXPECT_EQ(tape.events(), (Events{"bgm.play town.mid", "bgm.play town.mid"}));
+  EXPECT_TRUE(media_player.playing());
+}
+
+TEST_F(GameSoundTest, ATuneThatEndsWhileTheStoryIsUpStaysSilent) {
+  sound->play_bgm("story.mid");
+  tape.clear();
+  main_window_visible = false;
+  media_player.notify(NotifyOutcome::successful);
+  EXPECT_TRUE(tape.events().empty());
+  EXPECT_FALSE(media_player.playing());
+}
+
+TEST_F(GameSoundTest, OnlyASuccessfulEndStartsTheTuneAgain) {
+  for (NotifyOutcome outcome :
+       {NotifyOutcome::superseded, NotifyOutcome::aborted, NotifyOutcome::failure}) {
+    sound->play_bgm("town.mid");
+    tape.clear();
+    media_player.notify(outcome);
+    EXPECT_TRUE(tape.events().empty()) << static_cast<int>(outcome);
+  }
+}
+
+TEST_F(GameSoundTest, GoingAwayReleasesWavesClosesTheMixerAndEndsTheMusic) {
+  sound->play_se("key.wav");
+  sound->play_bgm("town.mid");
+  tape.clear();
+  sound.reset();
+  EXPECT_EQ(wave_mix.held(), 0u);
+  EXPECT_EQ(wave_mix.channels(), 0u);
+  EXPECT_EQ(tape.events(), (Events{"bgm.close"}));
+  media_player.notify(NotifyOutcome::successful);
+  EXPECT_EQ(tape.events(), (Events{"bgm.close"}));
+}
+
+}  // namespace

@@ -1,0 +1,126 @@
+// Effect latency: the time from play_se to the moment the buffer holding the effect's first
+// sample leaves the mixer, on the real sound device, or on SDL's dummy driver when there is
+// none. Prints the median and the worst of a run of effects.
+
+#include <stdlib.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <chrono>
+#include <cmath>
+#include <cstdint>
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+#include <memory>
+#include <numbers>
+#include <random>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include "audio/audio_system.h"
+#include "sound/game_sound.h"
+
+namespace {
+
+using Clock = std::chrono::steady_clock;
+using namespace std::chrono_literals;
+
+constexpr int kEffects = 50;
+constexpr int kRate = 44100;
+constexpr double kGoalMs = 25.0;
+
+void put_le(std::string& out, std::uint32_t value, int bytes) {
+  for (int i = 0; i < bytes; ++i) out.push_back(static_cast<char>((value >> (8 * i)) & 0xff));
+}
+
+// A 10 ms beep as a 16-bit mono PCM wave file.
+std::string beep_wave() {
+  std::string data;
+  for (int k = 0; k < kRate / 100; ++k) {
+    double sample = 0.3 * std::sin(2 * std::numbers::pi * 880.0 * k / kRate);
+    put_le(data, static_cast<std::uint32_t>(static_cast<std::int16_t>(sample * 32767)), 2);
+  }
+  std::string out = "RIFF";
+  put_le(out, static_cast<std::uint32_t>(36 + data.size()), 4);
+  out += "WAVEfmt ";
+  put_le(out, 16, 4);  // size of the format chunk
+  put_le(out, 1, 2);   // PCM
+  put_le(out, 1, 2);   // mono
+  put_le(out, kRate, 4);
+  put_le(out, 2 * kRate, 4);  // bytes a second
+  put_le(out, 2, 2);          // bytes a frame
+  put_le(out, 16, 2);         // bits a sample
+  out += "data";
+  put_le(out, static_cast<std::uint32_t>(data.size()), 4);
+  return out + data;
+}
+
+std::filesystem::path make_game_folder() {
+  std::filesystem::path folder = std::filesystem::temp_directory_path() /
+                                 ("zandoria-bench-audio-" + std::to_string(::getpid()));
+  std::filesystem::create_directories(folder / "dat");
+  std::ofstream(folder / "dat" / "beep.wav", std::ios::binary) << beep_wave();
+  return folder;
+}
+
+std::unique_ptr<audio::AudioSystem> open_audio() {
+  auto ignore_events = [](std::function<void()>) {};
+  auto audio = std::make_unique<audio::AudioSystem>(ignore_events);
+  if (!audio->driver().empty()) return audio;
+  audio.reset();
+  ::setenv("SDL_AUDIODRIVER", "dummy", 1);
+  return std::make_unique<audio::AudioSystem>(ignore_events);
+}
+
+// One effect: its latency in milliseconds, or a negative number when it never started.
+double measure_one(sound::GameSound& sound, const audio::AudioSystem& audio) {
+  std::uint64_t before = audio.effect_starts().count;
+  Clock::time_point asked = Clock::now();
+  sound.play_se("beep.wav");
+  for (Clock::time_point until = asked + 1s; Clock::now() < until;) {
+    audio::EffectStarts starts = audio.effect_starts();
+    if (starts.count > before) {
+      return std::chrono::duration<double, std::milli>(starts.latest - asked).count();
+    }
+    std::this_thread::sleep_for(100us);
+  }
+  return -1;
+}
+
+}  // namespace
+
+int main() {
+  std::filesystem::path folder = make_game_folder();
+  std::unique_ptr<audio::AudioSystem> audio = open_audio();
+  if (audio->driver().empty()) {
+    std::printf("no sound output, not even SDL's dummy driver\n");
+    return 1;
+  }
+  std::string driver = audio->driver();
+  std::vector<double> latencies;
+  {
+    sound::GameSound sound(audio->wave_mix(), audio->media_player(), folder, [] { return true; });
+    std::mt19937 random(1);
+    std::uniform_int_distribution<int> pause_us(15000, 30000);
+    for (int i = 0; i < kEffects; ++i) {
+      std::this_thread::sleep_for(std::chrono::microseconds(pause_us(random)));
+      latencies.push_back(measure_one(sound, *audio));
+    }
+  }
+  audio.reset();
+  std::filesystem::remove_all(folder);
+  if (std::any_of(latencies.begin(), latencies.end(), [](double ms) { return ms < 0; })) {
+    std::printf("an effect never started\n");
+    return 1;
+  }
+  std::sort(latencies.begin(), latencies.end());
+  double median = latencies[latencies.size() / 2];
+  double worst = latencies.back();
+  std::printf(
+      "effect latency, play_se to its first sample leaving the mixer (%s, %d effects): "
+      "median %.1f ms, worst %.1f ms, goal <= %.0f ms: %s\n",
+      driver.c_str(), kEffects, median, worst, kGoalMs, worst <= kGoalMs ? "met" : "missed");
+  return 0;
+}

@@ -1,0 +1,32 @@
+#include "game_text.h"
+
+#include <stdexcept>
+
+#include "source_file.h"
+#include "state/sjis.h"
+
+namespace datagen {
+
+std::string game_line(const std::string& utf8) {
+  if (utf8.find_first_of("\r\n") != std::string::npos) {
+    throw SourceError("a line break inside the line \"" + utf8 + "\"");
+  }
+  try {
+    return sjis::from_utf8(utf8);
+  } catch (const std::invalid_argument&) {
+    throw SourceError("\"" + utf8 + "\" holds a character that Shift-JIS cannot hold");
+  }
+}
+
+std::string game_text_file(const std::vector<std::string>& utf8_lines, std::size_t count) {
+  if (utf8_lines.size() > count) {
+    throw SourceError(std::to_string(utf8_lines.size()) + " lines where the file holds " +
+                      std::to_string(count));
+  }
+  std::string bytes;
+  for (const auto& line : utf8_lines) bytes += game_line(line) + "\r\n";
+  for (std::size_t i = utf8_lines.size(); i < count; ++i) bytes += "\r\n";
+  return bytes;
+}
+
+}  // namespace datagen

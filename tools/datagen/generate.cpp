@@ -1,0 +1,222 @@
+#include "generate.h"
+
+#include <algorithm>
+#include <fstream>
+#include <set>
+
+#include "bmp_file.h"
+#include "game_text.h"
+#include "midi_file.h"
+#include "pixel_art.h"
+#include "required_files.h"
+#include "source_file.h"
+#include "state/data_files.h"
+#include "state/game_state.h"
+#include "state/save_file.h"
+#include "state/sjis.h"
+#include "story_source.h"
+#include "synth.h"
+#include "text_lists.h"
+#include "tune.h"
+#include "wav_file.h"
+
+namespace datagen {
+namespace {
+
+namespace fs = std::filesystem;
+using Names = std::set<std::string>;
+
+// The run's output folders and the names written into each.
+struct Output {
+  fs::path dat;
+  fs::path cg;
+  fs::path ui;
+  Names dat_names;
+  Names cg_names;
+  int files_written = 0;
+};
+
+void write_file(const fs::path& file, const std::string& bytes, int& count) {
+  std::ofstream out(file, std::ios::binary | std::ios::trunc);
+  out.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
+  out.close();
+  if (!out) throw std::runtime_error(file.string() + ": cannot be written");
+  ++count;
+}
+
+void put(Output& out, const fs::path& folder, Names& names, const std::string& name,
+         const std::string& bytes) {
+  write_file(folder / name, bytes, out.files_written);
+  names.insert(name);
+}
+
+std::string output_name(const fs::path& source, const std::string& extension) {
+  return source.stem().string() + extension;
+}
+
+// A text file of the game from a list of UTF-8 lines; a fault names the source.
+std::string text_file_of(const fs::path& source, const std::vector<std::string>& lines,
+                         std::size_t count) {
+  try {
+    return game_text_file(lines, count);
+  } catch (const SourceError& e) {
+    throw SourceError(source.string() + ": " + e.what());
+  }
+}
+
+void write_texts(const fs::path& text, Output& out) {
+  auto enemies = read_numbered_list(text / "enemies.txt", state::kNameLines);
+  put(out, out.dat, out.dat_names, "name.dat",
+      text_file_of(text / "enemies.txt", enemies, state::kNameLines));
+  auto jobs = read_numbered_list(text / "jobs.txt", state::kJobLines);
+  put(out, out.dat, out.dat_names, "job.dat",
+      text_file_of(text / "jobs.txt", jobs, state::kJobLines));
+  auto staff = read_staff_roll(text / "staff.txt");
+  put(out, out.dat, out.dat_names, "staff.dat",
+      text_file_of(text / "staff.txt", staff, state::kStaffLines));
+
+  for (std::size_t n = 0; n < enemies.size(); ++n) {
+    if (!enemies[n].empty()) out.cg_names.insert("e" + std::to_string(n) + ".bmp");
+  }
+}
+
+void check_size(const fs::path& source, const Image& image, int width, int height) {
+  if (image.width != width || image.height != height) {
+    throw SourceError(source.string() + ": the picture is " + std::to_string(image.width) + " × " +
+                      std::to_string(image.height) + " pixels, it must be " +
+                      std::to_string(width) + " × " + std::to_string(height));
+  }
+}
+
+void write_cg_folder(const fs::path& folder, const Palette& palette, int width, int height,
+                     Output& out) {
+  for (const auto& source : source_files(folder)) {
+    Image image = read_pixel_art(source, palette);
+    check_size(source, image, width, height);
+    put(out, out.cg, out.cg_names, output_name(source, ".bmp"), bmp_file(image));
+  }
+}
+
+void write_ui_pictures(const fs::path& folder, const Palette& palette, Output& out) {
+  Names written;
+  for (const auto& source : source_files(folder)) {
+    std::string name = output_name(source, ".bmp");
+    auto wanted = std::find_if(kUiPictures.begin(), kUiPictures.end(),
+                             [&](const UiPicture& p) { return p.name == name; });
+    if (wanted == kUiPictures.end()) {
+      throw SourceError(source.string() + ": the window has no picture " + name);
+    }
+    Image image = read_pixel_art(source, palette);
+    check_size(source, image, wanted->width, wanted->height);
+    put(out, out.ui, written, name, bmp_file(image));
+  }
+  for (const auto& p : kUiPictures) {
+    if (!written.contains(std::string(p.name))) {
+      throw SourceError((folder / p.name).replace_extension(".txt").string() + ": missing");
+    }
+  }
+}
+
+void write_pictures(const fs::path& pictures, Output& out) {
+  Names needed = out.cg_names;  // the enemies' pictures, by the names of name.dat
+  for (auto name : kEventPictures) needed.insert(std::string(name));
+  out.cg_names.clear();
+
+  Palette palette = read_palette(pictures / "palette.txt");
+  write_cg_folder(pictures / "road", palette, 10, 10, out);
+  write_cg_folder(pictures / "faces", palette, 75, 150, out);
+  write_cg_folder(pictures / "backgrounds", palette, 60, 50, out);
+  write_ui_pictures(pictures / "ui", palette, out);
+
+  for (const auto& name : needed) {
+    if (!out.cg_names.contains(name)) {
+      throw SourceError((pictures / "road" / name).replace_extension(".txt").string() +
+                        ": missing; the game shows " + name);
+    }
+  }
+}
+
+void write_sounds(const fs::path& sounds, Output& out) {
+  for (const auto& source : source_files(sounds)) {
+    SoundRecipe recipe = read_sound_recipe(source);
+    put(out, out.dat, out.dat_names, output_name(source, ".wav"),
+        wav_file(render(recipe), recipe.rate, recipe.bits));
+  }
+  for (auto name : kSoundEffects) {
+    if (!out.dat_names.contains(std::string(name))) {
+      throw SourceError((sounds / name).replace_extension(".txt").string() +
+                        ": missing; the game plays " + std::string(name));
+    }
+  }
+}
+
+void write_tunes(const fs::path& music, Output& out) {
+  for (const auto& source : source_files(music)) {
+    Tune tune = read_tune(source);
+    if (tune.seconds() < 30 || tune.seconds() > 90) {
+      throw SourceError(source.string() + ": the tune lasts " + std::to_string(tune.seconds()) +
+                        " s, it must last 30 to 90 s");
+    }
+    put(out, out.dat, out.dat_names, output_name(source, ".mid"), midi_file(tune));
+  }
+}
+
+void check_named(const fs::path& source, const std::vector<std::string>& names,
+                 const Names& written, const char* folder) {
+  for (const auto& name : names) {
+    if (!written.contains(name)) {
+      throw SourceError(source.string() + ": names " + name + ", which " + folder +
+                        " does not hold");
+    }
+  }
+}
+
+std::string script_file(const fs::path& source, const std::vector<StoryRecord>& records) {
+  std::vector<std::string> lines;
+  for (const auto& r : records) {
+    lines.push_back(r.cmd);
+    lines.push_back(r.arg);
+  }
+  return text_file_of(source, lines, lines.size());
+}
+
+void write_story(const fs::path& story, Output& out) {
+  Cast cast = read_cast(story / "cast.txt");
+  for (int n = 1; n <= kStoryChapters; ++n) {
+    fs::path source = story / ("chapter" + std::to_string(n) + ".txt");
+    auto records = read_chapter(source, cast);
+    StoryFiles named = files_named(records);
+    check_named(source, named.pictures, out.cg_names, "cg");
+    check_named(source, named.tunes, out.dat_names, "dat");
+    put(out, out.dat, out.dat_names, "story" + std::to_string(n) + ".dat",
+        script_file(source, records));
+  }
+}
+
+// A new game's record under the default name, so that a fresh installation starts cleanly.
+bool write_default_save(Output& out) {
+  fs::path save = out.dat / "my.dat";
+  if (fs::exists(save)) return false;
+  state::tmy my;
+  state::new_game(my);
+  my.name = sjis::from_utf8("ゾエル");
+  write_file(save, state::write_save(my), out.files_written);
+  return true;
+}
+
+}  // namespace
+
+GenerateSummary generate(const fs::path& assets, const fs::path& out_folder) {
+  Output out{out_folder / "dat", out_folder / "cg", out_folder / "ui", {}, {}, 0};
+  for (const auto& folder : {out.dat, out.cg, out.ui}) fs::create_directories(folder);
+
+  write_texts(assets / "text", out);
+  write_pictures(assets / "pictures", out);
+  write_sounds(assets / "sounds", out);
+  write_tunes(assets / "music", out);
+  write_story(assets / "text" / "story", out);
+  bool save_written = write_default_save(out);
+  return {out.files_written, save_written};
+}
+
+}  // namespace datagen

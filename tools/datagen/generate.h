@@ -1,0 +1,20 @@
+#pragma once
+// Builds the game's data from the sources in assets/: texts, story scripts and sounds in
+// dat/, pictures in cg/, the window's own pictures in ui/. Everything is written anew on
+// every run except dat/my.dat, the player's save, which is written only when it is missing.
+
+#include <filesystem>
+#include <string>
+
+namespace datagen {
+
+struct GenerateSummary {
+  int files_written = 0;
+  bool save_written = false;
+};
+
+// Throws SourceError naming the source and line of the first fault, and std::runtime_error
+// when a file cannot be written.
+GenerateSummary generate(const std::filesystem::path& assets, const std::filesystem::path& out);
+
+}  // namespace datagen
