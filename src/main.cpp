@@ -6,6 +6,8 @@
 #include <QMetaObject>
 #include <filesystem>
 #include <functional>
+#include <future>
+#include <memory>
 #include <thread>
 
 #include "audio/audio_system.h"
@@ -33,16 +35,19 @@ std::filesystem::path executable_folder() {
 }  // namespace
 
 int main(int argc, char** argv) {
-  // The font configuration is read on a second thread while the window system connects.
+  // The font configuration is read and the sound output opened on other threads while the
+  // window system connects.
   std::thread font_configuration(qt::read_font_configuration);
+  auto opening_sound = std::async(std::launch::async,
+                                  [] { return std::make_unique<audio::AudioSystem>(post_to_ui); });
   QApplication qapp(argc, argv);
   font_configuration.join();
+  std::unique_ptr<audio::AudioSystem> sound = opening_sound.get();
   std::filesystem::path base_dir = executable_folder();
   qt::QtUi ui(base_dir, sjis::lit("すやりん"));
   toolkit::SleepClock clock;
   toolkit::ClockSeededRandom random;
-  audio::AudioSystem sound(post_to_ui);
-  toolkit::Platform platform{ui, clock, random, sound.wave_mix(), sound.media_player(), base_dir};
+  toolkit::Platform platform{ui, clock, random, sound->wave_mix(), sound->media_player(), base_dir};
   window::Application app(platform);
   app.start();
   return qapp.exec();

@@ -69,6 +69,8 @@ void idle_cpu(const std::string& screen, const std::string& mode,
 
 void pause_ratios(int& argc, char** argv, const std::filesystem::path& base) {
   bench::StartedGame game(argc, argv, base);
+  std::printf("sound device: %s\n",
+              game.audio_driver().empty() ? "none" : game.audio_driver().c_str());
   game.form1().testClick();
   for (const bench::PauseRatio& r : bench::measure_pause_ratios(game.form1(), kPauseRounds)) {
     print_ratio(r.what + ", median of " + std::to_string(kPauseRounds), r.wall_ms, r.paused_ms,

@@ -1,7 +1,9 @@
 #include "bench_setup.h"
 
 #include <QEventLoop>
+#include <QMetaObject>
 #include <fstream>
+#include <future>
 
 #include "qt/fonts.h"
 #include "state/game_state.h"
@@ -17,13 +19,20 @@ void write_file(const std::filesystem::path& file, const std::string& bytes) {
   std::ofstream(file, std::ios::binary) << bytes;
 }
 
-// The application object, made as the executable makes it: the font configuration is read on
-// a second thread meanwhile.
-std::unique_ptr<QApplication> make_application(int& argc, char** argv) {
+void post_to_ui(std::function<void()> closure) {
+  QMetaObject::invokeMethod(qApp, std::move(closure), Qt::QueuedConnection);
+}
+
+// The application object and the sound output, made as the executable makes them: the font
+// configuration is read and the sound output opened on other threads while the application
+// object connects to the window system.
+StartedGame::Outputs open_outputs(int& argc, char** argv) {
   std::thread font_configuration(qt::read_font_configuration);
+  auto opening_sound = std::async(std::launch::async,
+                                  [] { return std::make_unique<audio::AudioSystem>(post_to_ui); });
   auto qapp = std::make_unique<QApplication>(argc, argv);
   font_configuration.join();
-  return qapp;
+  return StartedGame::Outputs{std::move(qapp), opening_sound.get()};
 }
 
 }  // namespace
@@ -45,9 +54,10 @@ void idle_for(int ms) {
 }
 
 StartedGame::StartedGame(int& argc, char** argv, const std::filesystem::path& base)
-    : qapp_(make_application(argc, argv)),
+    : outputs_(open_outputs(argc, argv)),
       ui_(base, sjis::lit("すやりん")),
-      platform_{ui_, clock_, random_, wave_mix_, media_player_, base},
+      platform_{ui_, clock_, random_, outputs_.sound->wave_mix(), outputs_.sound->media_player(),
+                base},
       app_(platform_) {
   app_.start();
 }

@@ -10,8 +10,7 @@
 #include <memory>
 #include <thread>
 
-#include "fakes/fake_sound.h"
-#include "fakes/tape.h"
+#include "audio/audio_system.h"
 #include "qt/qt_ui.h"
 #include "toolkit/clock.h"
 #include "toolkit/platform.h"
@@ -26,21 +25,26 @@ void write_game_files(const std::filesystem::path& base);
 // Lets the event loop run for ms milliseconds.
 void idle_for(int ms);
 
-// The game as the executable starts it, from its application object on; sound goes nowhere.
+// The game as the executable starts it, from its application object on, with its sound.
 class StartedGame {
  public:
   StartedGame(int& argc, char** argv, const std::filesystem::path& base);
   window::TForm1& form1() { return app_.form1(); }
   QWidget& main_window();
+  // The SDL audio driver the sound plays on; empty when there is no sound device.
+  const std::string& audio_driver() const { return outputs_.sound->driver(); }
+
+  // The application object, with the window system, and the sound output.
+  struct Outputs {
+    std::unique_ptr<QApplication> qapp;
+    std::unique_ptr<audio::AudioSystem> sound;
+  };
 
  private:
-  std::unique_ptr<QApplication> qapp_;
-  fakes::Tape tape_;
+  Outputs outputs_;
   qt::QtUi ui_;
   toolkit::SleepClock clock_;
   toolkit::ClockSeededRandom random_;
-  fakes::FakeWaveMix wave_mix_{tape_};
-  fakes::FakeMediaPlayer media_player_{tape_};
   toolkit::Platform platform_;
   window::Application app_;
 };
