@@ -21,7 +21,9 @@ void apply_style(QFont& font, unsigned style) {
 
 }  // namespace
 
-void read_font_configuration() { FcInit(); }
+void read_font_configuration() {
+  FcInit();
+}
 
 void serve_gothic_face() {
   QFont::insertSubstitution(QString::fromUtf8(kGothicFace), QString::fromUtf8(kGothicServer));

@@ -41,8 +41,8 @@ int draw_paragraph(QPainter& painter, const QString& paragraph, const QFont& fon
   for (QTextLine line = layout.createLine(); line.isValid(); line = layout.createLine()) {
     line.setLineWidth(width);
     int left = centred ? (width - qCeil(line.naturalTextWidth())) / 2 : 0;
-    int top = (first_line + lines) * metrics.height + metrics.baseline;
-    line.setPosition(QPointF(left, top - line.ascent()));
+    int baseline_y = (first_line + lines) * metrics.height + metrics.baseline;
+    line.setPosition(QPointF(left, baseline_y - line.ascent()));
     ++lines;
   }
   layout.endLayout();
@@ -57,7 +57,6 @@ LabelWidget::LabelWidget(const toolkit::LabelSpec& spec, QWidget& parent)
       text_(display_text(spec.text)),
       font_color_(to_qcolor(spec.font.color)),
       font_(to_qfont(spec.font)),
-      line_height_(spec.font.height),
       word_wrap_(spec.word_wrap),
       centred_(spec.centred) {
   if (spec.background) background_ = to_qcolor(*spec.background);

@@ -27,7 +27,6 @@ class LabelWidget final : public QWidget {
   std::optional<QColor> background_;
   QColor font_color_;
   QFont font_;
-  int line_height_;
   bool word_wrap_;
   bool centred_;
 };
