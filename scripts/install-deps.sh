@@ -6,9 +6,9 @@ packages=(
   cmake g++ clang libclang-rt-14-dev pkg-config make
   libgtest-dev libgmock-dev
   qt6-base-dev
-  libsdl2-dev libfluidsynth-dev timgm6mb-soundfont fluidsynth sox
+  libsdl2-dev libfluidsynth-dev timgm6mb-soundfont fluidsynth sox libfontconfig-dev
   fonts-ipafont-gothic
-  xvfb xauth x11-apps imagemagick
+  xvfb xauth x11-apps xdotool imagemagick
 )
 
 missing=()

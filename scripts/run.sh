@@ -1,8 +1,59 @@
 #!/usr/bin/env bash
-# Installs what is missing, builds the game and starts it.
+# Installs what is missing, builds the game and starts it in its window. On a machine without
+# a display it runs the game on a virtual X display instead, saves a screenshot of the window
+# in build/screenshot.png and ends.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 scripts/install-deps.sh
 cmake -S . -B build -DCMAKE_BUILD_TYPE=RelWithDebInfo > /dev/null
 cmake --build build -j "$(nproc)"
-echo "The game is not playable yet: its window comes with the main window's work."
+
+if [ -n "${DISPLAY:-}" ]; then
+  exec build/zandoria
+fi
+
+screenshot=build/screenshot.png
+display_number=99
+while [ -e "/tmp/.X${display_number}-lock" ]; do display_number=$((display_number + 1)); done
+export DISPLAY=":${display_number}"
+
+Xvfb "$DISPLAY" -screen 0 1024x768x24 -nolisten tcp > /dev/null 2>&1 &
+xvfb_pid=$!
+game_pid=
+stop() {
+  if [ -n "$game_pid" ]; then kill "$game_pid" 2> /dev/null || true; fi
+  kill "$xvfb_pid" 2> /dev/null || true
+}
+trap stop EXIT
+for _ in $(seq 50); do
+  xdotool getdisplaygeometry > /dev/null 2>&1 && break
+  sleep 0.1
+done
+
+echo "No display: running the game on the virtual X display $DISPLAY."
+build/zandoria &
+game_pid=$!
+
+# The main window opens once the start-up error boxes (missing data files) are answered.
+window=
+for _ in $(seq 100); do
+  window=$(xdotool search --onlyvisible --name 'ザンドリア' 2> /dev/null | head -n 1 || true)
+  [ -n "$window" ] && break
+  if ! kill -0 "$game_pid" 2> /dev/null; then
+    echo "The game ended before its window opened." >&2
+    exit 1
+  fi
+  if [ -n "$(xdotool search --onlyvisible --name 'すやりん' 2> /dev/null || true)" ]; then
+    echo "Answering a start-up error box with OK."
+    xdotool key Return
+  fi
+  sleep 0.2
+done
+if [ -z "$window" ]; then
+  echo "The game's window did not open." >&2
+  exit 1
+fi
+
+sleep 1  # the first refresh of the status panel
+import -window "$window" "$screenshot"
+echo "The game's window is open; its screenshot is in $screenshot."

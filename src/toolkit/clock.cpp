@@ -1,12 +1,22 @@
 #include "toolkit/clock.h"
 
-#include <chrono>
 #include <thread>
 
 namespace toolkit {
 
+namespace {
+
+// A pause that begins at most this long after the previous one ended counts from that end.
+constexpr std::chrono::milliseconds kSameBeat{10};
+
+}  // namespace
+
 void SleepClock::pause(int ms) {
-  if (ms > 0) std::this_thread::sleep_for(std::chrono::milliseconds(ms));
+  if (ms <= 0) return;
+  const auto now = std::chrono::steady_clock::now();
+  const auto start = now - last_end_ <= kSameBeat ? last_end_ : now;
+  last_end_ = start + std::chrono::milliseconds(ms);
+  std::this_thread::sleep_until(last_end_);
 }
 
 }  // namespace toolkit

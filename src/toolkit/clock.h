@@ -1,5 +1,7 @@
 #pragma once
 
+#include <chrono>
+
 namespace toolkit {
 
 class Clock {
@@ -9,10 +11,16 @@ class Clock {
   virtual void pause(int ms) = 0;
 };
 
-// Sleeps for real.
+// Sleeps for real. Pauses that follow each other closely keep their beat: the time the caller
+// spends between two pauses (drawing the next step of an animation, up to 10 ms) and the
+// lateness of the previous sleep are taken from the next pause, so that an animation of n
+// pauses of ms milliseconds lasts n * ms rather than a little more at every step.
 class SleepClock final : public Clock {
  public:
   void pause(int ms) override;
+
+ private:
+  std::chrono::steady_clock::time_point last_end_{};
 };
 
 }  // namespace toolkit

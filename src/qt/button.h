@@ -1,0 +1,38 @@
+#pragma once
+// A push button with a caption, an optional glyph beside it and a tooltip. Only a button that
+// stops on the Tab key takes the keyboard focus; the focused button is pressed by Enter or Space.
+
+#include <QPushButton>
+#include <filesystem>
+#include <functional>
+#include <string>
+
+#include "qt/widget_control.h"
+#include "toolkit/specs.h"
+
+namespace qt {
+
+class ButtonWidget final : public QPushButton {
+ public:
+  explicit ButtonWidget(QWidget& parent) : QPushButton(&parent) {}
+
+ protected:
+  void keyPressEvent(QKeyEvent* event) override;
+};
+
+class QtButton final : public WidgetControl<toolkit::Button> {
+ public:
+  QtButton(const toolkit::ButtonSpec& spec, QWidget& parent, const std::filesystem::path& base_dir);
+  void set_text(const std::string& sjis) override;
+  const std::string& text() const override { return text_; }
+  void set_on_click(std::function<void()> handler) override { on_click_ = std::move(handler); }
+
+  QWidget& widget() const override { return *widget_; }
+
+ private:
+  ButtonWidget* widget_;  // owned by its parent widget
+  std::string text_;
+  std::function<void()> on_click_;
+};
+
+}  // namespace qt

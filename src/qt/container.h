@@ -1,0 +1,40 @@
+#pragma once
+// The controls of a window or a group box, placed on its widget. Buttons and group boxes lie
+// over labels, pictures and gauges; among each kind, later controls lie over earlier ones.
+
+#include <QWidget>
+#include <filesystem>
+#include <memory>
+#include <vector>
+
+#include "toolkit/window.h"
+
+namespace qt {
+
+class QtContainer : public virtual toolkit::Container {
+ public:
+  // The controls are placed on `area`; pictures stored with the program are read from
+  // base_dir.
+  QtContainer(QWidget& area, std::filesystem::path base_dir);
+  toolkit::Label& add_label(const toolkit::LabelSpec& spec) override;
+  toolkit::Button& add_button(const toolkit::ButtonSpec& spec) override;
+  toolkit::Picture& add_picture(const toolkit::PictureSpec& spec) override;
+  toolkit::Gauge& add_gauge(const toolkit::GaugeSpec& spec) override;
+  toolkit::GroupBox& add_group(const toolkit::GroupSpec& spec) override;
+
+  QWidget& area() const { return area_; }
+
+ private:
+  template <class T>
+  T& keep(std::unique_ptr<T> control);
+  // Puts a label, picture or gauge under every button and group box made so far.
+  void stack_under_windowed(QWidget& widget) const;
+  void note_windowed(QWidget& widget);
+
+  QWidget& area_;
+  std::filesystem::path base_dir_;
+  std::vector<std::unique_ptr<toolkit::Control>> controls_;
+  QWidget* lowest_windowed_ = nullptr;
+};
+
+}  // namespace qt

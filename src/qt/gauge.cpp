@@ -1,0 +1,47 @@
+#include "qt/gauge.h"
+
+#include <QPainter>
+
+#include "qt/colors.h"
+
+namespace qt {
+
+GaugeWidget::GaugeWidget(const toolkit::GaugeSpec& spec, QWidget& parent)
+    : QWidget(&parent), fore_(to_qcolor(spec.fore)), back_(to_qcolor(spec.back)) {
+  setAttribute(Qt::WA_TransparentForMouseEvents);
+  setAttribute(Qt::WA_OpaquePaintEvent);
+}
+
+void GaugeWidget::set_percent(int percent) {
+  percent_ = percent;
+  update();
+}
+
+void GaugeWidget::paintEvent(QPaintEvent*) {
+  QPainter painter(this);
+  int filled = width() * percent_ / 100;
+  painter.fillRect(0, 0, filled, height(), fore_);
+  painter.fillRect(filled, 0, width() - filled, height(), back_);
+}
+
+QtGauge::QtGauge(const toolkit::GaugeSpec& spec, QWidget& parent)
+    : widget_(new GaugeWidget(spec, parent)) {
+  place(*widget_, spec.geometry, spec.visible, spec.name);
+  widget_->set_percent(model_.percent());
+}
+
+void QtGauge::set_progress(int value) {
+  model_.set_progress(value);
+  show_percent();
+}
+
+void QtGauge::set_max_value(int maximum) {
+  model_.set_max_value(maximum);
+  show_percent();
+}
+
+void QtGauge::show_percent() {
+  if (model_.percent() != widget_->percent()) widget_->set_percent(model_.percent());
+}
+
+}  // namespace qt

@@ -1,0 +1,46 @@
+#pragma once
+// A horizontal bar without border or text: the filled part from the left in the fore colour,
+// the rest in the back colour. It is redrawn only when its filled percentage changes.
+
+#include <QColor>
+#include <QWidget>
+
+#include "qt/widget_control.h"
+#include "toolkit/gauge_model.h"
+#include "toolkit/specs.h"
+
+namespace qt {
+
+class GaugeWidget final : public QWidget {
+ public:
+  GaugeWidget(const toolkit::GaugeSpec& spec, QWidget& parent);
+  void set_percent(int percent);
+  int percent() const { return percent_; }
+
+ protected:
+  void paintEvent(QPaintEvent* event) override;
+
+ private:
+  int percent_ = 0;
+  QColor fore_;
+  QColor back_;
+};
+
+class QtGauge final : public WidgetControl<toolkit::Gauge> {
+ public:
+  QtGauge(const toolkit::GaugeSpec& spec, QWidget& parent);
+  void set_progress(int value) override;
+  void set_max_value(int maximum) override;
+  int progress() const override { return model_.progress(); }
+  int max_value() const override { return model_.max_value(); }
+
+  QWidget& widget() const override { return *widget_; }
+
+ private:
+  void show_percent();
+
+  GaugeWidget* widget_;  // owned by its parent widget
+  toolkit::GaugeModel model_;
+};
+
+}  // namespace qt

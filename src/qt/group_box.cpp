@@ -1,0 +1,57 @@
+#include "qt/group_box.h"
+
+#include <QFontMetrics>
+#include <QPainter>
+
+#include "qt/colors.h"
+#include "qt/display_text.h"
+
+namespace qt {
+
+namespace {
+
+constexpr int kCaptionLeft = 8;
+
+}  // namespace
+
+GroupWidget::GroupWidget(const toolkit::GroupSpec& spec, QWidget& parent)
+    : QWidget(&parent), caption_(display_text(spec.caption)), flat_(spec.flat) {
+  if (spec.background) background_ = to_qcolor(*spec.background);
+  setAttribute(Qt::WA_OpaquePaintEvent);
+}
+
+void GroupWidget::paintEvent(QPaintEvent*) {
+  QPainter painter(this);
+  QColor background = background_.value_or(palette().color(QPalette::Window));
+  painter.fillRect(rect(), background);
+  // The frame's top edge runs through the middle of the caption's line, caption or not.
+  QFontMetrics metrics(font());
+  int frame_top = metrics.height() / 2 - 1;
+  draw_frame(painter, QRect(0, frame_top, width(), height() - frame_top));
+  if (caption_.isEmpty()) return;
+  QRect caption_box(kCaptionLeft, 0, metrics.horizontalAdvance(caption_), metrics.height());
+  painter.fillRect(caption_box, background);
+  painter.setPen(palette().color(QPalette::WindowText));
+  painter.drawText(caption_box, Qt::AlignLeft | Qt::AlignTop, caption_);
+}
+
+void GroupWidget::draw_frame(QPainter& painter, const QRect& frame) const {
+  painter.setBrush(Qt::NoBrush);
+  if (flat_) {
+    painter.setPen(Qt::black);
+    painter.drawRect(frame.adjusted(0, 0, -1, -1));
+    return;
+  }
+  painter.setPen(palette().color(QPalette::Dark));
+  painter.drawRect(frame.adjusted(0, 0, -2, -2));
+  painter.setPen(palette().color(QPalette::Light));
+  painter.drawRect(frame.adjusted(1, 1, -1, -1));
+}
+
+QtGroupBox::QtGroupBox(const toolkit::GroupSpec& spec, QWidget& parent,
+                       const std::filesystem::path& base_dir)
+    : QtContainer(*new GroupWidget(spec, parent), base_dir) {
+  place(area(), spec.geometry, spec.visible, spec.name);
+}
+
+}  // namespace qt

@@ -1,0 +1,40 @@
+#pragma once
+// A group box: its background colour, a flat one-pixel frame or a sunken one, and its caption
+// at the top left when it has one. Its controls are placed from its own top-left corner.
+
+#include <QColor>
+#include <QString>
+#include <QWidget>
+#include <filesystem>
+#include <optional>
+
+#include "qt/container.h"
+#include "qt/widget_control.h"
+#include "toolkit/specs.h"
+
+namespace qt {
+
+class GroupWidget final : public QWidget {
+ public:
+  GroupWidget(const toolkit::GroupSpec& spec, QWidget& parent);
+
+ protected:
+  void paintEvent(QPaintEvent* event) override;
+
+ private:
+  void draw_frame(QPainter& painter, const QRect& frame) const;
+
+  QString caption_;
+  std::optional<QColor> background_;
+  bool flat_;
+};
+
+class QtGroupBox final : public WidgetControl<toolkit::GroupBox>, public QtContainer {
+ public:
+  QtGroupBox(const toolkit::GroupSpec& spec, QWidget& parent,
+             const std::filesystem::path& base_dir);
+
+  QWidget& widget() const override { return area(); }
+};
+
+}  // namespace qt

@@ -1,0 +1,120 @@
+#include "qt/label.h"
+
+#include <QPainter>
+#include <QTextLayout>
+#include <QtMath>
+#include <algorithm>
+
+#include "qt/colors.h"
+#include "qt/display_text.h"
+#include "qt/fonts.h"
+
+namespace qt {
+
+namespace {
+
+// A label's lines follow each other at the character height of its font, the baseline at the
+// font's ascent, as on the toolkit the game was made for.
+struct LineMetrics {
+  int height;
+  int baseline;
+};
+
+LineMetrics line_metrics(const QFont& font) {
+  QFontMetricsF metrics(font);
+  int height = font.pixelSize();
+  int baseline = std::min(height, qRound(metrics.ascent()));
+  return LineMetrics{height, baseline};
+}
+
+// Draws one paragraph (a text without line breaks) from the line `first_line` on; gives the
+// number of lines it took. Wrapped lines break between words, and inside a word too long for a
+// line, as Japanese text breaks between any two characters.
+int draw_paragraph(QPainter& painter, const QString& paragraph, const QFont& font, int width,
+                   bool word_wrap, bool centred, int first_line, LineMetrics metrics) {
+  QTextLayout layout(paragraph, font, painter.device());
+  QTextOption option;
+  option.setWrapMode(word_wrap ? QTextOption::WrapAtWordBoundaryOrAnywhere : QTextOption::NoWrap);
+  layout.setTextOption(option);
+  layout.beginLayout();
+  int lines = 0;
+  for (QTextLine line = layout.createLine(); line.isValid(); line = layout.createLine()) {
+    line.setLineWidth(width);
+    int left = centred ? (width - qCeil(line.naturalTextWidth())) / 2 : 0;
+    int baseline_y = (first_line + lines) * metrics.height + metrics.baseline;
+    line.setPosition(QPointF(left, baseline_y - line.ascent()));
+    ++lines;
+  }
+  layout.endLayout();
+  layout.draw(&painter, QPointF(0, 0));
+  return std::max(lines, 1);
+}
+
+}  // namespace
+
+LabelWidget::LabelWidget(const toolkit::LabelSpec& spec, QWidget& parent)
+    : QWidget(&parent),
+      text_(display_text(spec.text)),
+      font_color_(to_qcolor(spec.font.color)),
+      font_(to_qfont(spec.font)),
+      word_wrap_(spec.word_wrap),
+      centred_(spec.centred) {
+  if (spec.background) background_ = to_qcolor(*spec.background);
+  setAttribute(Qt::WA_TransparentForMouseEvents);
+}
+
+void LabelWidget::set_text(const QString& text) {
+  text_ = text;
+  update();
+}
+
+void LabelWidget::set_background(std::optional<QColor> background) {
+  background_ = background;
+  update();
+}
+
+void LabelWidget::set_font_color(const QColor& color) {
+  font_color_ = color;
+  update();
+}
+
+void LabelWidget::paintEvent(QPaintEvent*) {
+  QPainter painter(this);
+  if (background_) painter.fillRect(rect(), *background_);
+  painter.setClipRect(rect());
+  painter.setPen(font_color_);
+  LineMetrics metrics = line_metrics(font_);
+  int line = 0;
+  for (const QString& paragraph : text_.split(QChar(u'\n'))) {
+    line += draw_paragraph(painter, paragraph, font_, width(), word_wrap_, centred_, line, metrics);
+  }
+}
+
+QtLabel::QtLabel(const toolkit::LabelSpec& spec, QWidget& parent)
+    : widget_(new LabelWidget(spec, parent)),
+      text_(spec.text),
+      color_(spec.background.value_or(0xFFFFFF)),
+      font_color_(spec.font.color),
+      transparent_(!spec.background) {
+  place(*widget_, spec.geometry, spec.visible, spec.name);
+}
+
+void QtLabel::set_text(const std::string& sjis) {
+  if (sjis == text_) return;
+  text_ = sjis;
+  widget_->set_text(display_text(sjis));
+}
+
+void QtLabel::set_color(toolkit::Color background) {
+  if (background == color_) return;
+  color_ = background;
+  if (!transparent_) widget_->set_background(to_qcolor(background));
+}
+
+void QtLabel::set_font_color(toolkit::Color c) {
+  if (c == font_color_) return;
+  font_color_ = c;
+  widget_->set_font_color(to_qcolor(c));
+}
+
+}  // namespace qt

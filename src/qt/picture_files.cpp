@@ -1,0 +1,49 @@
+#include "qt/picture_files.h"
+
+#include <QImageReader>
+#include <QString>
+
+namespace qt {
+
+namespace {
+
+// The Qt image format of a file extension the game may load; empty for any other.
+QByteArray format_of(const std::filesystem::path& file) {
+  QString extension = QString::fromStdString(file.extension().string()).toLower();
+  if (extension == QStringLiteral(".bmp")) return "bmp";
+  if (extension == QStringLiteral(".ico")) return "ico";
+  return {};
+}
+
+}  // namespace
+
+QImage read_picture_file(const std::filesystem::path& file) {
+  QByteArray format = format_of(file);
+  if (format.isEmpty()) return {};
+  QImageReader reader(QString::fromStdString(file.string()), format);
+  reader.setDecideFormatFromContent(false);
+  QImage image = reader.read();
+  if (image.isNull()) return {};
+  return image.convertToFormat(image.hasAlphaChannel() ? QImage::Format_ARGB32_Premultiplied
+                                                       : QImage::Format_RGB32);
+}
+
+QImage stored_picture(const std::filesystem::path& base_dir, const std::string& name) {
+  if (name.empty()) return {};
+  return read_picture_file(base_dir / "ui" / (name + ".bmp"));
+}
+
+QImage glyph_with_transparency(const QImage& picture) {
+  if (picture.isNull()) return {};
+  QImage glyph = picture.convertToFormat(QImage::Format_ARGB32);
+  QRgb transparent = glyph.pixel(0, glyph.height() - 1);
+  for (int y = 0; y < glyph.height(); ++y) {
+    auto* row = reinterpret_cast<QRgb*>(glyph.scanLine(y));
+    for (int x = 0; x < glyph.width(); ++x) {
+      if (row[x] == transparent) row[x] = qRgba(0, 0, 0, 0);
+    }
+  }
+  return glyph;
+}
+
+}  // namespace qt

@@ -1,0 +1,119 @@
+// The confirmation dialog and the message boxes: captions, icons, buttons and answers.
+
+#include <gtest/gtest.h>
+
+#include <QAbstractButton>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QTest>
+
+#include "fakes/temp_folder.h"
+#include "qt/qt_ui.h"
+#include "qt_test_support.h"
+#include "state/sjis.h"
+
+namespace {
+
+QStringList button_texts(QMessageBox& box) {
+  QStringList texts;
+  for (QAbstractButton* b : box.buttons()) texts << b->text();
+  texts.sort();
+  return texts;
+}
+
+class QtDialogs : public ::testing::Test {
+ protected:
+  QtDialogs() { window.show(); }
+
+  // Asks the question; `act` handles the box once it is shown. Gives the answer.
+  toolkit::Answer ask(std::function<void(QMessageBox&)> act) {
+    qt_test::when_box_opens([this, act](QWidget& widget) {
+      auto& box = dynamic_cast<QMessageBox&>(widget);
+      seen_caption = box.windowTitle();
+      seen_icon = box.icon();
+      seen_buttons = button_texts(box);
+      seen_text = box.text();
+      if (box.defaultButton() != nullptr) seen_default = box.defaultButton()->text();
+      act(box);
+    });
+    return ui.confirm(sjis::from_utf8("よろしいですか？"));
+  }
+
+  fakes::TempFolder folder;
+  qt::QtUi ui{folder.path(), sjis::from_utf8("すやりん")};
+  toolkit::Window& window = ui.make_window({"Form", "", 239, 248, std::nullopt, {}});
+  QString seen_caption;
+  QString seen_text;
+  QMessageBox::Icon seen_icon = QMessageBox::NoIcon;
+  QStringList seen_buttons;
+  QString seen_default;
+};
+
+TEST_F(QtDialogs, ConfirmationAsksWithItsCaptionIconAndJapaneseButtonsYesTheDefault) {
+  EXPECT_EQ(ask([](QMessageBox& box) { QTest::keyClick(&box, Qt::Key_Return); }),
+            toolkit::Answer::yes);
+  EXPECT_EQ(seen_caption, QStringLiteral("確認"));
+  EXPECT_EQ(seen_text, QStringLiteral("よろしいですか？"));
+  EXPECT_EQ(seen_icon, QMessageBox::Question);
+  EXPECT_EQ(seen_buttons, (QStringList{QStringLiteral("いいえ"), QStringLiteral("はい")}));
+  EXPECT_EQ(seen_default, QStringLiteral("はい"));
+}
+
+TEST_F(QtDialogs, EscapeAndNoAnswerNoAndTheCloseBoxAnswersClosed) {
+  EXPECT_EQ(ask([](QMessageBox& box) { QTest::keyClick(&box, Qt::Key_Escape); }),
+            toolkit::Answer::no);
+  auto press = [](const char* utf8) {
+    return [utf8](QMessageBox& box) {
+      for (QAbstractButton* b : box.buttons()) {
+        if (b->text() == QString::fromUtf8(utf8)) b->click();
+      }
+    };
+  };
+  EXPECT_EQ(ask(press("いいえ")), toolkit::Answer::no);
+  EXPECT_EQ(ask(press("はい")), toolkit::Answer::yes);
+  EXPECT_EQ(ask([](QMessageBox& box) { box.close(); }), toolkit::Answer::closed);
+}
+
+TEST_F(QtDialogs, MessageAndErrorBoxesCarryTheApplicationTitleAndAnOkButton) {
+  struct Seen {
+    QString caption;
+    QString text;
+    QMessageBox::Icon icon;
+    QStringList buttons;
+  };
+  auto open_box = [](Seen& seen) {
+    qt_test::when_box_opens([&seen](QWidget& widget) {
+      auto& box = dynamic_cast<QMessageBox&>(widget);
+      seen = Seen{box.windowTitle(), box.text(), box.icon(), button_texts(box)};
+      QTest::keyClick(&box, Qt::Key_Return);
+    });
+  };
+  Seen message;
+  open_box(message);
+  ui.message_box(sjis::from_utf8("けっこんおめでとう。\r\rこれをつくったひと：ほむ"));
+  EXPECT_EQ(message.caption, QStringLiteral("すやりん"));
+  EXPECT_EQ(message.text, QStringLiteral("けっこんおめでとう。\n\nこれをつくったひと：ほむ"));
+  EXPECT_EQ(message.icon, QMessageBox::NoIcon);
+  EXPECT_EQ(message.buttons, QStringList{QStringLiteral("OK")});
+
+  Seen error;
+  open_box(error);
+  ui.error_box(sjis::from_utf8("ﾌｧｲﾙが見つかりません."));
+  EXPECT_EQ(error.caption, QStringLiteral("すやりん"));
+  EXPECT_EQ(error.text, QStringLiteral("ﾌｧｲﾙが見つかりません."));
+  EXPECT_EQ(error.icon, QMessageBox::Critical);
+  EXPECT_EQ(error.buttons, QStringList{QStringLiteral("OK")});
+}
+
+TEST_F(QtDialogs, TimersKeepTickingWhileABoxIsOpen) {
+  int ticks = 0;
+  ui.make_timer(10, true, [&] { ++ticks; });
+  qt_test::when_box_opens([&](QWidget& box) {
+    QTest::qWait(100);
+    QTest::keyClick(&box, Qt::Key_Escape);
+  });
+  ui.confirm(sjis::from_utf8("よろしいですか？"));
+  EXPECT_GE(ticks, 5);
+}
+
+}  // namespace

@@ -1,0 +1,145 @@
+// Top-level windows: frame, size, place, closing, first focus, immediate repaints and timers.
+
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QEventLoop>
+#include <QScreen>
+#include <QStyle>
+#include <QTest>
+#include <QTimer>
+
+#include "fakes/temp_folder.h"
+#include "qt/qt_ui.h"
+#include "qt_test_support.h"
+#include "state/sjis.h"
+
+namespace {
+
+toolkit::WindowSpec spec(const char* name, int width, int height) {
+  toolkit::WindowSpec s;
+  s.name = name;
+  s.caption = sjis::from_utf8("ザンドリア　ver1.6");
+  s.client_width = width;
+  s.client_height = height;
+  return s;
+}
+
+toolkit::ButtonSpec button(const char* name, toolkit::Geometry g, bool tab_stop) {
+  return toolkit::ButtonSpec{name, g, true, name, "", std::nullopt, tab_stop, ""};
+}
+
+class QtWindows : public ::testing::Test {
+ protected:
+  QWidget& widget_of(toolkit::Window& w) { return dynamic_cast<qt::QtWindow&>(w).widget(); }
+
+  fakes::TempFolder folder;
+  qt::QtUi ui{folder.path(), sjis::from_utf8("すやりん")};
+  toolkit::Window& main_window = ui.make_window(spec("Form1", 239, 248));
+  QWidget& top = widget_of(main_window);
+};
+
+TEST_F(QtWindows, HasAFixedClientAreaTheCaptionAndOnlyACloseBox) {
+  main_window.show();
+  EXPECT_EQ(top.size(), QSize(239, 248));
+  EXPECT_EQ(top.minimumSize(), QSize(239, 248));
+  EXPECT_EQ(top.maximumSize(), QSize(239, 248));
+  EXPECT_EQ(top.windowTitle(), QStringLiteral("ザンドリア　ver1.6"));
+  Qt::WindowFlags flags = top.windowFlags();
+  EXPECT_TRUE(flags & Qt::WindowCloseButtonHint);
+  EXPECT_FALSE(flags & Qt::WindowMinimizeButtonHint);
+  EXPECT_FALSE(flags & Qt::WindowMaximizeButtonHint);
+  EXPECT_EQ(top.palette().color(QPalette::Window),
+            QApplication::style()->standardPalette().color(QPalette::Button));
+}
+
+TEST_F(QtWindows, IsCentredOnTheScreenAtEveryShow) {
+  QPoint centre = top.screen()->availableGeometry().center();
+  main_window.show();
+  EXPECT_LE((top.frameGeometry().center() - centre).manhattanLength(), 2);
+  main_window.hide();
+  top.move(0, 0);
+  main_window.show();
+  EXPECT_LE((top.frameGeometry().center() - centre).manhattanLength(), 2);
+  EXPECT_TRUE(main_window.visible());
+}
+
+TEST_F(QtWindows, CloseAsksTheHandlerAndClosingTheMainWindowEndsTheProgram) {
+  toolkit::Window& story = ui.make_window(spec("Form2", 455, 307));
+  main_window.show();
+  story.show();
+  bool allow = false;
+  int asked = 0;
+  main_window.set_on_close([&] {
+    ++asked;
+    return allow;
+  });
+  EXPECT_FALSE(main_window.close());
+  EXPECT_TRUE(main_window.visible());
+  top.close();  // the close box
+  EXPECT_EQ(asked, 2);
+  EXPECT_TRUE(main_window.visible());
+
+  QEventLoop loop;
+  QTimer::singleShot(0, [&] { EXPECT_TRUE(story.close()); });
+  QTimer::singleShot(50, [&] {
+    allow = true;
+    EXPECT_TRUE(main_window.close());
+  });
+  QTimer::singleShot(5000, [&] { loop.exit(1); });
+  EXPECT_EQ(loop.exec(), 0);
+  EXPECT_FALSE(story.visible());
+  EXPECT_FALSE(main_window.visible());
+}
+
+TEST_F(QtWindows, FirstFocusGoesToTheTabStopButtonOutsideTheAreaAndEnterOrSpacePressIt) {
+  main_window.add_button(button("go_b", {0, 144, 117, 25}, false));
+  toolkit::Button& hidden_away =
+      main_window.add_button(button("Button16", {248, 276, 81, 25}, true));
+  int presses = 0;
+  hidden_away.set_on_click([&] { ++presses; });
+  main_window.show();
+  ASSERT_TRUE(QTest::qWaitForWindowActive(&top));
+  QWidget* focused = QApplication::focusWidget();
+  ASSERT_NE(focused, nullptr);
+  EXPECT_EQ(focused->objectName(), QStringLiteral("Button16"));
+  QTest::keyClick(focused, Qt::Key_Return);
+  QTest::keyClick(focused, Qt::Key_Enter);
+  QTest::keyClick(focused, Qt::Key_Space);
+  EXPECT_EQ(presses, 3);
+}
+
+TEST_F(QtWindows, RepaintDrawsPendingChangesBeforeItReturns) {
+  toolkit::LabelSpec label_spec;
+  label_spec.name = "moji_l";
+  label_spec.geometry = {0, 104, 237, 37};
+  label_spec.background = 0xFFFFFF;
+  toolkit::Label& moji = main_window.add_label(label_spec);
+  main_window.show();
+  qt_test::settle();
+  qt_test::PaintCounter paints(qt_test::child(top, "moji_l"));
+  moji.set_color(0xFF0000);
+  main_window.repaint();
+  EXPECT_EQ(paints.count(), 1);
+  main_window.hide();
+  main_window.repaint();  // a hidden window has nothing to draw
+  EXPECT_EQ(paints.count(), 1);
+}
+
+TEST_F(QtWindows, TimersTickOnlyWhileEnabled) {
+  int ticks = 0;
+  toolkit::Timer& timer = ui.make_timer(10, false, [&] { ++ticks; });
+  QTest::qWait(60);
+  EXPECT_EQ(ticks, 0);
+  EXPECT_FALSE(timer.enabled());
+  timer.set_enabled(true);
+  EXPECT_TRUE(timer.enabled());
+  QTest::qWait(100);
+  EXPECT_GE(ticks, 3);
+  timer.set_enabled(false);
+  int stopped_at = ticks;
+  QTest::qWait(60);
+  EXPECT_EQ(ticks, stopped_at);
+}
+
+}  // namespace

@@ -1,0 +1,100 @@
+// zandoria_bench: the game on the real Qt back end against its own timings and against a bare
+// Qt window. Prints, each as a ratio measured in this run:
+//   - the time from process start to the first frame / the same for the bare window;
+//   - the CPU time of the game idling 10 s on the title and on the game screen / a bare Qt
+//     window with the same 10 ms timer idling beside it;
+//   - the wall time of show_msg (0, 4 and 40 bytes) and of each flash / the pauses they make.
+// Runs on the display of $DISPLAY, or offscreen when there is none.
+
+#include <QApplication>
+#include <algorithm>
+#include <cstdio>
+#include <string>
+#include <vector>
+
+#include "bench_setup.h"
+#include "fakes/temp_folder.h"
+#include "first_frame.h"
+#include "idle_cpu.h"
+#include "pause_ratios.h"
+
+namespace {
+
+constexpr int kIdleMs = 10000;
+constexpr int kIdleRuns = 3;
+constexpr int kStarts = 9;
+constexpr int kPauseRounds = 5;
+
+void print_ratio(const std::string& what, double game, double reference, double goal) {
+  double ratio = game / reference;
+  std::printf("%-38s %8.1f ms / %8.1f ms = %5.3f  (goal <= %.2f%s)\n", what.c_str(), game,
+              reference, ratio, goal, ratio <= goal ? "" : ", missed");
+  std::fflush(stdout);
+}
+
+double median(std::vector<double> values) {
+  std::sort(values.begin(), values.end());
+  return values[values.size() / 2];
+}
+
+void first_frames(const std::filesystem::path& base) {
+  std::vector<double> game;
+  std::vector<double> bare;
+  for (int i = 0; i < kStarts; ++i) {
+    bare.push_back(bench::first_frame_ms("bare", base));
+    game.push_back(bench::first_frame_ms("game", base));
+  }
+  print_ratio("start to first frame, median of " + std::to_string(kStarts), median(game),
+              median(bare), 1.3);
+}
+
+// The CPU time of one idle process varies a lot from run to run; the sums of a few runs side
+// by side compare steadily.
+void idle_cpu(const std::string& screen, const std::string& mode,
+              const std::filesystem::path& base) {
+  double game = 0;
+  double bare = 0;
+  std::string runs;
+  for (int i = 0; i < kIdleRuns; ++i) {
+    bench::IdleCpu run = bench::idle_side_by_side(mode, base);
+    game += run.game_ms;
+    bare += run.bare_ms;
+    char figure[32];
+    std::snprintf(figure, sizeof figure, " %.2f", run.game_ms / run.bare_ms);
+    runs += figure;
+  }
+  print_ratio("CPU idling " + std::to_string(kIdleRuns) + " x 10 s, " + screen, game, bare, 1.2);
+  std::printf("%40s(each run:%s)\n", "", runs.c_str());
+}
+
+void pause_ratios(int& argc, char** argv, const std::filesystem::path& base) {
+  bench::StartedGame game(argc, argv, base);
+  std::printf("sound device: %s\n",
+              game.audio_driver().empty() ? "none" : game.audio_driver().c_str());
+  game.form1().testClick();
+  for (const bench::PauseRatio& r : bench::measure_pause_ratios(game.form1(), kPauseRounds)) {
+    print_ratio(r.what + ", median of " + std::to_string(kPauseRounds), r.wall_ms, r.paused_ms,
+                1.02);
+  }
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  if (qEnvironmentVariableIsEmpty("DISPLAY") && qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) {
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+  }
+  std::string mode = argc == 4 ? argv[1] : "";
+  if (mode == "--first-frame") return bench::show_first_frame(argc, argv);
+  if (mode == "--idle") return bench::idle_and_report(argc, argv, kIdleMs);
+
+  fakes::TempFolder folder;
+  bench::write_game_files(folder.path());
+  std::printf("zandoria_bench on the Qt platform %s\n",
+              qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM") ? "xcb (DISPLAY)" : "offscreen");
+  first_frames(folder.path());
+  idle_cpu("title screen", "title", folder.path());
+  idle_cpu("game screen", "game", folder.path());
+  pause_ratios(argc, argv, folder.path());
+  return 0;
+}

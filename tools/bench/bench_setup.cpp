@@ -1,0 +1,80 @@
+#include "bench_setup.h"
+
+#include <QEventLoop>
+#include <QMetaObject>
+#include <fstream>
+#include <future>
+
+#include "qt/fonts.h"
+#include "state/game_state.h"
+#include "state/save_file.h"
+#include "state/sjis.h"
+
+namespace bench {
+
+namespace {
+
+void write_file(const std::filesystem::path& file, const std::string& bytes) {
+  std::filesystem::create_directories(file.parent_path());
+  std::ofstream(file, std::ios::binary) << bytes;
+}
+
+void post_to_ui(std::function<void()> closure) {
+  QMetaObject::invokeMethod(qApp, std::move(closure), Qt::QueuedConnection);
+}
+
+// The application object and the sound output, made as the executable makes them: the font
+// configuration is read and the sound output opened on other threads while the application
+// object connects to the window system.
+StartedGame::Outputs open_outputs(int& argc, char** argv) {
+  std::thread font_configuration(qt::read_font_configuration);
+  auto opening_sound = std::async(std::launch::async,
+                                  [] { return std::make_unique<audio::AudioSystem>(post_to_ui); });
+  auto qapp = std::make_unique<QApplication>(argc, argv);
+  font_configuration.join();
+  return StartedGame::Outputs{std::move(qapp), opening_sound.get()};
+}
+
+}  // namespace
+
+void write_game_files(const std::filesystem::path& base) {
+  state::tmy my;
+  state::new_game(my);
+  my.name = sjis::from_utf8("ゾエル");
+  write_file(base / "dat" / "my.dat", state::write_save(my));
+  write_file(base / "dat" / "name.dat", sjis::from_utf8("スライム\r\n"));
+  write_file(base / "dat" / "job.dat", sjis::from_utf8("みならい\r\n"));
+  write_file(base / "dat" / "staff.dat", "end\r\n");
+}
+
+void idle_for(int ms) {
+  QEventLoop loop;
+  QTimer::singleShot(ms, &loop, &QEventLoop::quit);
+  loop.exec();
+}
+
+StartedGame::StartedGame(int& argc, char** argv, const std::filesystem::path& base)
+    : outputs_(open_outputs(argc, argv)),
+      ui_(base, sjis::lit("すやりん")),
+      platform_{ui_, clock_, random_, outputs_.sound->wave_mix(), outputs_.sound->media_player(),
+                base},
+      app_(platform_) {
+  app_.start();
+}
+
+QWidget& StartedGame::main_window() {
+  for (QWidget* w : QApplication::topLevelWidgets()) {
+    if (w->objectName() == QStringLiteral("Form1")) return *w;
+  }
+  throw std::runtime_error("the main window is missing");
+}
+
+BareWindow::BareWindow() {
+  widget_.setFixedSize(239, 248);
+  widget_.setWindowTitle(QStringLiteral("bare"));
+  timer_.setInterval(10);
+  QObject::connect(&timer_, &QTimer::timeout, [] {});
+  timer_.start();
+}
+
+}  // namespace bench

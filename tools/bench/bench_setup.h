@@ -1,0 +1,63 @@
+#pragma once
+// What the benchmark runs: the game started as its executable starts it, on the real Qt back
+// end with a clock that really sleeps, from a folder of its own files; and a bare Qt window
+// with the same 10 ms timer.
+
+#include <QApplication>
+#include <QTimer>
+#include <QWidget>
+#include <filesystem>
+#include <memory>
+#include <thread>
+
+#include "audio/audio_system.h"
+#include "qt/qt_ui.h"
+#include "toolkit/clock.h"
+#include "toolkit/platform.h"
+#include "toolkit/random.h"
+#include "window/application.h"
+
+namespace bench {
+
+// Writes a new game's save and small data files below base, so that the start shows no box.
+void write_game_files(const std::filesystem::path& base);
+
+// Lets the event loop run for ms milliseconds.
+void idle_for(int ms);
+
+// The game as the executable starts it, from its application object on, with its sound.
+class StartedGame {
+ public:
+  StartedGame(int& argc, char** argv, const std::filesystem::path& base);
+  window::TForm1& form1() { return app_.form1(); }
+  QWidget& main_window();
+  // The SDL audio driver the sound plays on; empty when there is no sound device.
+  const std::string& audio_driver() const { return outputs_.sound->driver(); }
+
+  // The application object, with the window system, and the sound output.
+  struct Outputs {
+    std::unique_ptr<QApplication> qapp;
+    std::unique_ptr<audio::AudioSystem> sound;
+  };
+
+ private:
+  Outputs outputs_;
+  qt::QtUi ui_;
+  toolkit::SleepClock clock_;
+  toolkit::ClockSeededRandom random_;
+  toolkit::Platform platform_;
+  window::Application app_;
+};
+
+// A Qt window of the main window's size with an empty 10 ms timer.
+class BareWindow {
+ public:
+  BareWindow();
+  QWidget& widget() { return widget_; }
+
+ private:
+  QWidget widget_;
+  QTimer timer_;
+};
+
+}  // namespace bench
