@@ -19,10 +19,19 @@ AudioSystem::AudioSystem(PostToUi post_to_ui) {
   // SDL would otherwise catch Ctrl-C and SIGTERM for an event loop the game does not run.
   SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
   sdl_audio_ = SDL_InitSubSystem(SDL_INIT_AUDIO) == 0;
-  if (sdl_audio_ && open_device(post_to_ui)) driver_ = SDL_GetCurrentAudioDriver();
+  if (sdl_audio_ && open_device(post_to_ui)) {
+    driver_ = SDL_GetCurrentAudioDriver();
+  } else if (sdl_audio_) {
+    // Without a device the game runs silently, and the subsystem would only keep its device
+    // watcher running, which rereads the sound configuration every few seconds. Its shutdown
+    // waits for that watcher to wake up, so it happens off the start-up path.
+    sdl_audio_ = false;
+    closing_sdl_audio_ = std::thread([] { SDL_QuitSubSystem(SDL_INIT_AUDIO); });
+  }
 }
 
 AudioSystem::~AudioSystem() {
+  if (closing_sdl_audio_.joinable()) closing_sdl_audio_.join();
   if (device_ != 0) SDL_CloseAudioDevice(device_);
   engine_.reset();
   if (sdl_audio_) SDL_QuitSubSystem(SDL_INIT_AUDIO);

@@ -5,6 +5,7 @@
 
 #include <memory>
 #include <string>
+#include <thread>
 
 #include "audio/effect_starts.h"
 #include "audio/post_to_ui.h"
@@ -37,6 +38,7 @@ class AudioSystem {
   bool open_device(const PostToUi& post_to_ui);
 
   bool sdl_audio_ = false;
+  std::thread closing_sdl_audio_;
   unsigned device_ = 0;
   std::string driver_;
   std::unique_ptr<SoundEngine> engine_;

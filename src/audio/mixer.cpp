@@ -28,8 +28,12 @@ void Mixer::render(float* out, int frames) {
   if (tune_end && on_tune_end_) on_tune_end_(play, *tune_end);
 }
 
+// With no tune playing and the last notes died away, the synthesizer is not run at all: an
+// idle game then costs next to nothing.
 void Mixer::render_music(float* out, int frames) {
-  if (synth_) {
+  bool tune_plays = tune_ && !tune_->over();
+  bool sounding = synth_ && synth_->sounding(frames);
+  if (synth_ && (tune_plays || sounding)) {
     synth_->render(out, frames);
   } else {
     std::fill(out, out + 2 * frames, 0.f);

@@ -18,6 +18,7 @@ constexpr std::array kSoundFonts = {
 constexpr double kMusicGain = 0.4;
 
 constexpr int kMidiChannels = 16;
+constexpr long long kTailSeconds = 3;  // reverb and chorus have died away by then
 constexpr int kSustainPedal = 64;
 constexpr int kSostenutoPedal = 66;
 
@@ -59,13 +60,15 @@ std::unique_ptr<Synth> Synth::load(int rate) {
     delete_fluid_settings(settings);
     return nullptr;
   }
-  std::unique_ptr<Synth> made(new Synth(settings, synth));
+  std::unique_ptr<Synth> made(new Synth(settings, synth, rate));
   if (!load_first_soundfont(synth)) return nullptr;
   return made;
 }
 
-Synth::Synth(fluid_settings_t* settings, fluid_synth_t* synth)
-    : settings_(settings), synth_(synth) {}
+Synth::Synth(fluid_settings_t* settings, fluid_synth_t* synth, int rate)
+    : settings_(settings),
+      synth_(synth),
+      tail_frames_(kTailSeconds * static_cast<long long>(rate)) {}
 
 Synth::~Synth() {
   delete_fluid_synth(synth_);
@@ -74,6 +77,15 @@ Synth::~Synth() {
 
 void Synth::render(float* out, int frames) {
   fluid_synth_write_float(synth_, frames, out, 0, 2, out, 1, 2);
+}
+
+bool Synth::sounding(int frames) {
+  if (fluid_synth_get_active_voice_count(synth_) > 0) {
+    quiet_frames_ = 0;
+    return true;
+  }
+  quiet_frames_ += frames;
+  return quiet_frames_ <= tail_frames_;
 }
 
 void Synth::release_notes() {

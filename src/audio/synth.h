@@ -20,16 +20,21 @@ class Synth {
   fluid_synth_t* get() const { return synth_; }
   // Writes the next frames as interleaved stereo, replacing what the buffer held.
   void render(float* out, int frames);
+  // True while a voice sounds, and for the reverb's tail after the last one stopped; counts the
+  // frames about to be rendered.
+  bool sounding(int frames);
   // Lifts the pedals and puts every sounding note into its release, as a stopped player should.
   void release_notes();
   // Silences everything and resets every channel, so that a tune starts from a clean state.
   void reset();
 
  private:
-  Synth(fluid_settings_t* settings, fluid_synth_t* synth);
+  Synth(fluid_settings_t* settings, fluid_synth_t* synth, int rate);
 
   fluid_settings_t* settings_;
   fluid_synth_t* synth_;
+  const long long tail_frames_;
+  long long quiet_frames_ = 0;
 };
 
 }  // namespace audio

@@ -23,6 +23,8 @@ class Tune {
   // The outcome once the player has passed the last tick of the file (successful) or has
   // given up on a file it could not read (failure); given once, then nothing.
   std::optional<toolkit::NotifyOutcome> take_end();
+  // True once the play has ended.
+  bool over() const { return ended_; }
 
  private:
   bool passed_last_tick() const;

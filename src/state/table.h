@@ -18,7 +18,10 @@ class Table {
   static constexpr std::size_t size() { return N; }
   static constexpr bool holds(std::int64_t i) { return i >= 0 && i < static_cast<std::int64_t>(N); }
 
-  T get(std::int64_t i) const { return holds(i) ? items_[static_cast<std::size_t>(i)] : T{}; }
+  const T& get(std::int64_t i) const {
+    static const T empty{};
+    return holds(i) ? items_[static_cast<std::size_t>(i)] : empty;
+  }
   void set(std::int64_t i, T value) {
     if (holds(i)) items_[static_cast<std::size_t>(i)] = std::move(value);
   }

@@ -17,6 +17,36 @@ constexpr toolkit::Color kHealthy = 13762049;
 constexpr toolkit::Color kWeak = 255;
 constexpr std::int32_t kMasteredJobLevel = 5;
 
+// The panel's fixed texts in Shift-JIS, converted once: the panel is rebuilt 100 times a second.
+struct PanelTexts {
+  const std::string& points = lit("点 ,Rank>");
+  const std::string& lawless = lit("無法地帯");
+  const std::string& owned = lit("所有地");
+  const std::string& temple = lit("神殿");
+  const std::string& buy = lit("この土地を買う");
+  const std::string& inn = lit("宿を取る(-");
+  const std::string& yen_close = lit("円)");
+  const std::string& reincarnate = lit("転生");
+  const std::string& distance = lit("距離:");
+  const std::string& yen = lit("円");
+  const std::string& stones = lit("転生石:");
+  const std::string& pieces = lit("コ");
+};
+
+const PanelTexts& texts() {
+  static const PanelTexts t;
+  return t;
+}
+
+// Appends the parts in order to one text.
+template <class... Parts>
+std::string joined(const Parts&... parts) {
+  std::string out;
+  out.reserve(160);
+  (out.append(parts), ...);
+  return out;
+}
+
 std::string num(std::int32_t n) {
   return std::to_string(n);
 }
@@ -24,29 +54,54 @@ std::string num(std::int32_t n) {
 }  // namespace
 
 void TForm1::refresh_status() {
+  bool changed = !shown_ || !shown_->match(game_);
+
   // 1. Points stay within the score's range.
   if (my.point < 0) my.point = 0;
   if (my.point > kMaxPoint) my.point = kMaxPoint;
 
+  if (changed) show_record();
+
+  // 7. HP bar: the value before the maximum, so a raised value shows one refresh late.
+  hp_l.set_progress(my.hp);
+  hp_l.set_max_value(my.max_hp);
+
+  // 12, 13. Caps, after the texts: a raised value shows once before it is lowered.
+  if (my.hp > my.max_hp) my.hp = my.max_hp;
+  if (my.mp > my.max_mp) my.mp = my.max_mp;
+  if (my.job_lv.get(my.job) > kMasteredJobLevel) my.job_lv.set(my.job, kMasteredJobLevel);
+
+  // 14. The reincarnation box covers the message line; its own label mirrors it.
+  if (job_box.visible()) moji_l2.set_text(moji_l.text());
+}
+
+// Steps 2 to 6 and 8 to 11 of the refresh: every text, colour and button the record decides.
+// They are skipped while nothing they show has changed (the caps were applied after the last
+// time they ran, so a capped value always counts as a change).
+void TForm1::show_record() {
+  const PanelTexts& t = texts();
+
   // 2. Rank line.
   std::string title = state::rank_title(my.point).value_or("????");
-  rank_l.set_text(num(my.point) + lit("点 ,Rank>") + title);
+  rank_l.set_text(joined(num(my.point), t.points, title));
 
   // 3. The whole status text turns red when HP is a fifth of the maximum or less.
   state_l.set_font_color(my.max_hp / 5 < my.hp ? kHealthy : kWeak);
 
   // 4. Land kind of the current metre.
   std::int32_t kind = my.land.get(my.dist);
-  std::string kind_text;
+  const std::string* kind_text = &t.lawless;
   if (kind == state::lawless) {
-    kind_text = lit("無法地帯");
-    tochi_b.set_text(lit("この土地を買う"));
+    tochi_b.set_text(t.buy);
   } else if (kind == state::owned) {
-    kind_text = lit("所有地");
-    tochi_b.set_text(lit("宿を取る(-") + num(my.lv) + lit("円)"));
+    kind_text = &t.owned;
+    tochi_b.set_text(joined(t.inn, num(my.lv), t.yen_close));
   } else if (kind == state::temple) {
-    kind_text = lit("神殿");
-    tochi_b.set_text(lit("転生"));
+    kind_text = &t.temple;
+    tochi_b.set_text(t.reincarnate);
+  } else {
+    static const std::string none;
+    kind_text = &none;
   }
   muhou_cg.set_visible(kind == state::lawless);
   house_cg.set_visible(kind == state::owned);
@@ -57,34 +112,29 @@ void TForm1::refresh_status() {
   std::string job_level_text = job_level > 4 ? "M" : num(job_level);
 
   // 6. Status text.
-  state_l.set_text(my.name + "\r" + "JOB:" + game_.jobs.get(my.job) + " Lv:" + job_level_text +
-                   "\r" + "LV:" + num(my.lv) + " exp:" + num(my.exp) + "/99" + "\r" + "HP:" +
-                   num(my.hp) + "/" + num(my.max_hp) + "\r" + "\r" + "MP:" + num(my.mp) + "/" +
-                   num(my.max_mp) + "\r" + lit("距離:") + num(my.dist) + "m" + "\r" + kind_text);
-
-  // 7. HP bar: the value before the maximum, so a raised value shows one refresh late.
-  hp_l.set_progress(my.hp);
-  hp_l.set_max_value(my.max_hp);
+  state_l.set_text(joined(my.name, "\r",                                                 //
+                          "JOB:", game_.jobs.get(my.job), " Lv:", job_level_text, "\r",  //
+                          "LV:", num(my.lv), " exp:", num(my.exp), "/99", "\r",          //
+                          "HP:", num(my.hp), "/", num(my.max_hp), "\r",                  //
+                          "\r",                                                          //
+                          "MP:", num(my.mp), "/", num(my.max_mp), "\r",                  //
+                          t.distance, num(my.dist), "m", "\r",                           //
+                          *kind_text));
 
   // 8, 9. Money and stones.
-  gold_l.set_text("GOLD:" + num(my.gold) + lit("円"));
-  ten_l.set_text(lit("転生石:") + num(my.ten) + lit("コ"));
+  gold_l.set_text(joined("GOLD:", num(my.gold), t.yen));
+  ten_l.set_text(joined(t.stones, num(my.ten), t.pieces));
 
   // 10. Enemy line over the picture, only in a fight.
-  e_state_l.set_text(game_.in_battle == 1 ? game_.enemy.name + "\r" + "LV:" + num(game_.enemy.lv)
-                                          : std::string());
+  e_state_l.set_text(game_.in_battle == 1
+                         ? joined(game_.enemy.name, "\r", "LV:", num(game_.enemy.lv))
+                         : std::string());
 
   // 11. Magic and Extra buttons follow the MP maximum alone.
   magic_b.set_visible(my.max_mp >= 3);
   hatena_b.set_visible(my.max_mp >= 5);
 
-  // 12, 13. Caps, after the texts: a raised value shows once before it is lowered.
-  if (my.hp > my.max_hp) my.hp = my.max_hp;
-  if (my.mp > my.max_mp) my.mp = my.max_mp;
-  if (my.job_lv.get(my.job) > kMasteredJobLevel) my.job_lv.set(my.job, kMasteredJobLevel);
-
-  // 14. The reincarnation box covers the message line; its own label mirrors it.
-  if (job_box.visible()) moji_l2.set_text(moji_l.text());
+  shown_ = StatusInputs::of(game_);
 }
 
 }  // namespace window

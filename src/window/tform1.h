@@ -3,11 +3,13 @@
 // defined in the folder of the subsystem they belong to.
 
 #include <functional>
+#include <optional>
 #include <string>
 
 #include "sound/game_sound.h"
 #include "state/game_state.h"
 #include "toolkit/platform.h"
+#include "window/status_inputs.h"
 #include "window/tform1_design.h"
 
 namespace window {
@@ -46,6 +48,7 @@ class TForm1 : public TForm1Design {
 
  private:
   void connect_handlers();
+  void show_record();
   // Eleven blinks, each half drawn at once and held 10 ms.
   void blink(const std::function<void()>& first_half, const std::function<void()>& second_half);
   void blink_message_line(toolkit::Color colour);
@@ -54,6 +57,8 @@ class TForm1 : public TForm1Design {
   state::GameState& game_;
   state::tmy& my;
   sound::GameSound sound_;
+  // What the status panel shows now; none before the first refresh.
+  std::optional<StatusInputs> shown_;
 };
 
 }  // namespace window
