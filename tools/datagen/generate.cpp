@@ -102,7 +102,7 @@ void write_ui_pictures(const fs::path& folder, const Palette& palette, Output& o
   for (const auto& source : source_files(folder)) {
     std::string name = output_name(source, ".bmp");
     auto wanted = std::find_if(kUiPictures.begin(), kUiPictures.end(),
-                             [&](const UiPicture& p) { return p.name == name; });
+                               [&](const UiPicture& p) { return p.name == name; });
     if (wanted == kUiPictures.end()) {
       throw SourceError(source.string() + ": the window has no picture " + name);
     }

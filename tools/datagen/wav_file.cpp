@@ -1,22 +1,10 @@
 #include "wav_file.h"
+#include "little_endian.h"
 
 #include <cmath>
 #include <cstdint>
 
 namespace datagen {
-namespace {
-
-void put16(std::string& out, std::uint32_t v) {
-  out += static_cast<char>(v & 0xFF);
-  out += static_cast<char>((v >> 8) & 0xFF);
-}
-
-void put32(std::string& out, std::uint32_t v) {
-  put16(out, v & 0xFFFF);
-  put16(out, v >> 16);
-}
-
-}  // namespace
 
 std::string wav_file(const std::vector<double>& samples, int rate, int bits) {
   auto bytes_per_sample = static_cast<std::uint32_t>(bits / 8);
