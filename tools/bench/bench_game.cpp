@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "bench_setup.h"
+#include "effect_latency.h"
 #include "fakes/temp_folder.h"
 #include "first_frame.h"
 #include "idle_cpu.h"
@@ -96,5 +97,5 @@ int main(int argc, char** argv) {
   idle_cpu("title screen", "title", folder.path());
   idle_cpu("game screen", "game", folder.path());
   pause_ratios(argc, argv, folder.path());
-  return 0;
+  return bench::report_effect_latency();
 }

@@ -2,6 +2,8 @@
 // sample leaves the mixer, on the real sound device, or on SDL's dummy driver when there is
 // none. Prints the median and the worst of a run of effects.
 
+#include "effect_latency.h"
+
 #include <stdlib.h>
 #include <unistd.h>
 
@@ -91,7 +93,9 @@ double measure_one(sound::GameSound& sound, const audio::AudioSystem& audio) {
 
 }  // namespace
 
-int main() {
+namespace bench {
+
+int report_effect_latency() {
   std::filesystem::path folder = make_game_folder();
   std::unique_ptr<audio::AudioSystem> audio = open_audio();
   if (audio->driver().empty()) {
@@ -124,3 +128,5 @@ int main() {
       driver.c_str(), kEffects, median, worst, kGoalMs, worst <= kGoalMs ? "met" : "missed");
   return 0;
 }
+
+}  // namespace bench
