@@ -23,6 +23,7 @@
 
 #include "audio/audio_system.h"
 #include "sound/game_sound.h"
+#include "wav_file.h"
 
 namespace {
 
@@ -33,30 +34,13 @@ constexpr int kEffects = 50;
 constexpr int kRate = 44100;
 constexpr double kGoalMs = 25.0;
 
-void put_le(std::string& out, std::uint32_t value, int bytes) {
-  for (int i = 0; i < bytes; ++i) out.push_back(static_cast<char>((value >> (8 * i)) & 0xff));
-}
-
 // A 10 ms beep as a 16-bit mono PCM wave file.
 std::string beep_wave() {
-  std::string data;
+  std::vector<double> samples;
   for (int k = 0; k < kRate / 100; ++k) {
-    double sample = 0.3 * std::sin(2 * std::numbers::pi * 880.0 * k / kRate);
-    put_le(data, static_cast<std::uint32_t>(static_cast<std::int16_t>(sample * 32767)), 2);
+    samples.push_back(0.3 * std::sin(2 * std::numbers::pi * 880.0 * k / kRate));
   }
-  std::string out = "RIFF";
-  put_le(out, static_cast<std::uint32_t>(36 + data.size()), 4);
-  out += "WAVEfmt ";
-  put_le(out, 16, 4);  // size of the format chunk
-  put_le(out, 1, 2);   // PCM
-  put_le(out, 1, 2);   // mono
-  put_le(out, kRate, 4);
-  put_le(out, 2 * kRate, 4);  // bytes a second
-  put_le(out, 2, 2);          // bytes a frame
-  put_le(out, 16, 2);         // bits a sample
-  out += "data";
-  put_le(out, static_cast<std::uint32_t>(data.size()), 4);
-  return out + data;
+  return datagen::wav_file(samples, kRate, 16);
 }
 
 std::filesystem::path make_game_folder() {
