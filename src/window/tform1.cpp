@@ -1,5 +1,7 @@
 #include "window/tform1.h"
 
+#include <utility>
+
 namespace window {
 
 namespace {
@@ -38,6 +40,14 @@ void TForm1::play_se(const std::string& file) {
 
 void TForm1::play_bgm(const std::string& name) {
   sound_.play_bgm(name);
+}
+
+void TForm1::open_story(int n) {
+  if (story_opener_) story_opener_(n);
+}
+
+void TForm1::set_story_opener(std::function<void(int)> opener) {
+  story_opener_ = std::move(opener);
 }
 
 }  // namespace window

@@ -41,6 +41,21 @@ class TForm1 : public TForm1Design {
   void flash_black();
   void play_se(const std::string& file);
   void play_bgm(const std::string& name);
+  // Opens story chapter n in the story window; returns once its first text waits for "OK".
+  // The one entry point to the story from the main window's handlers.
+  void open_story(int n);
+  // What open_story runs; set by whoever owns the story window.
+  void set_story_opener(std::function<void(int)> opener);
+
+  // Road (src/road/).
+  // Loads a picture of cg into bak, then draw_bak.
+  void show_pic(const std::string& file);
+  // Copies bak's top-left 10 x 10 onto cg's 100 x 100, each pixel a 10 x 10 block.
+  void draw_bak();
+
+  // Fights (src/battle/).
+
+  // Land and reincarnation (src/land/).
 
   toolkit::Timer& Timer1;
   // Typing step, shared with the story window's typewriter; 0 between typings.
@@ -59,6 +74,7 @@ class TForm1 : public TForm1Design {
   sound::GameSound sound_;
   // What the status panel shows now; none before the first refresh.
   std::optional<StatusInputs> shown_;
+  std::function<void(int)> story_opener_;
 };
 
 }  // namespace window

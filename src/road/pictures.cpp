@@ -1,0 +1,31 @@
+// The picture area during the walk and the fights: bak holds the last picture loaded, and cg
+// shows its top-left 10 x 10 pixels enlarged tenfold.
+
+#include "state/paths.h"
+#include "window/tform1.h"
+
+namespace window {
+
+namespace {
+constexpr toolkit::Color kBlack = 0x000000;
+constexpr toolkit::Rect kSource = {0, 0, 10, 10};
+constexpr toolkit::Rect kWholePicture = {0, 0, 100, 100};
+}  // namespace
+
+// A picture that cannot be read leaves bak black, so the picture area shows black and the
+// event goes on to its end.
+void TForm1::show_pic(const std::string& file) {
+  if (!bak.load(state::cg_file(platform_.base_dir, file))) {
+    toolkit::Canvas& c = bak.canvas();
+    c.set_brush_color(kBlack);
+    c.set_pen_color(kBlack);
+    c.rectangle(kSource);
+  }
+  draw_bak();
+}
+
+void TForm1::draw_bak() {
+  cg.canvas().copy_rect(kWholePicture, bak.canvas(), kSource);
+}
+
+}  // namespace window
