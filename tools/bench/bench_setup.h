@@ -28,7 +28,9 @@ void idle_for(int ms);
 // The game as the executable starts it, from its application object on, with its sound.
 class StartedGame {
  public:
-  StartedGame(int& argc, char** argv, const std::filesystem::path& base);
+  // Draws from `random` when given, else from the clock-seeded source the executable uses.
+  StartedGame(int& argc, char** argv, const std::filesystem::path& base,
+              toolkit::Random* random = nullptr);
   window::TForm1& form1() { return app_.form1(); }
   QWidget& main_window();
   // The SDL audio driver the sound plays on; empty when there is no sound device.
