@@ -3,8 +3,8 @@
 
 #include <string>
 
+#include "base/sjis.h"
 #include "state/rank.h"
-#include "state/sjis.h"
 #include "window/tform1.h"
 
 namespace window {

@@ -1,6 +1,6 @@
 #include "window/tform1_design.h"
 
-#include "state/sjis.h"
+#include "base/sjis.h"
 
 namespace window {
 namespace {

@@ -1,7 +1,7 @@
 // Start-up, the title screen and the end of the program.
 
+#include "base/sjis.h"
 #include "state/game_files.h"
-#include "state/sjis.h"
 #include "window/tform1.h"
 
 namespace window {

@@ -11,6 +11,7 @@
 #include <memory>
 #include <set>
 
+#include "base/sjis.h"
 #include "fakes/fake_ui.h"
 #include "fakes/tape.h"
 #include "fakes/temp_folder.h"
@@ -19,7 +20,6 @@
 #include "state/data_files.h"
 #include "state/game_files.h"
 #include "state/save_file.h"
-#include "state/sjis.h"
 #include "state/text_reader.h"
 
 namespace {

@@ -2,7 +2,7 @@
 
 #include <cstdio>
 
-#include "state/sjis.h"
+#include "base/sjis.h"
 
 namespace fakes {
 

@@ -5,13 +5,13 @@
 #include <fstream>
 #include <sstream>
 
+#include "base/sjis.h"
 #include "fakes/fake_clock.h"
 #include "fakes/fake_ui.h"
 #include "fakes/tape.h"
 #include "fakes/temp_folder.h"
 #include "replay/splitmix_random.h"
 #include "replay/transcript.h"
-#include "state/sjis.h"
 
 namespace {
 

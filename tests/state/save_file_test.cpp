@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "state/sjis.h"
+#include "base/sjis.h"
 
 namespace {
 

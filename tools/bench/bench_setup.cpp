@@ -5,10 +5,10 @@
 #include <fstream>
 #include <future>
 
+#include "base/sjis.h"
 #include "qt/fonts.h"
 #include "state/game_state.h"
 #include "state/save_file.h"
-#include "state/sjis.h"
 
 namespace bench {
 

@@ -4,8 +4,8 @@
 #include <chrono>
 #include <functional>
 
+#include "base/sjis.h"
 #include "bench_setup.h"
-#include "state/sjis.h"
 
 namespace bench {
 

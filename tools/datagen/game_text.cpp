@@ -2,8 +2,8 @@
 
 #include <stdexcept>
 
+#include "base/sjis.h"
 #include "source_file.h"
-#include "state/sjis.h"
 
 namespace datagen {
 

@@ -4,6 +4,7 @@
 #include <fstream>
 #include <set>
 
+#include "base/sjis.h"
 #include "bmp_file.h"
 #include "game_text.h"
 #include "midi_file.h"
@@ -13,7 +14,6 @@
 #include "state/data_files.h"
 #include "state/game_state.h"
 #include "state/save_file.h"
-#include "state/sjis.h"
 #include "story_source.h"
 #include "synth.h"
 #include "text_lists.h"

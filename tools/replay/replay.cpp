@@ -6,9 +6,9 @@
 #include "fakes/fake_sound.h"
 #include "fakes/fake_ui.h"
 #include "fakes/tape.h"
+#include "game/application.h"
 #include "replay/splitmix_random.h"
 #include "replay/transcript.h"
-#include "window/application.h"
 
 namespace replay {
 namespace {
@@ -140,7 +140,7 @@ class Session {
   fakes::FakeMediaPlayer media_player_;
   toolkit::Platform platform_;
   Transcript transcript_;
-  window::Application app_;
+  game::Application app_;
 };
 
 }  // namespace
