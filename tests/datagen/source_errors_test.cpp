@@ -4,14 +4,14 @@
 
 #include <functional>
 
+#include "datagen/midi_file.h"
+#include "datagen/pixel_art.h"
+#include "datagen/source_file.h"
+#include "datagen/story_source.h"
+#include "datagen/tune_source.h"
 #include "fakes/temp_folder.h"
 #include "file_formats.h"
-#include "midi_file.h"
-#include "pixel_art.h"
 #include "sound_recipe.h"
-#include "source_file.h"
-#include "story_source.h"
-#include "tune.h"
 
 namespace {
 

@@ -1,9 +1,9 @@
-#include "game_text.h"
+#include "datagen/game_text.h"
 
 #include <stdexcept>
 
 #include "base/sjis.h"
-#include "source_file.h"
+#include "datagen/source_file.h"
 
 namespace datagen {
 

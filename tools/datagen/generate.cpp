@@ -1,24 +1,24 @@
-#include "generate.h"
+#include "datagen/generate.h"
 
 #include <algorithm>
 #include <fstream>
 #include <set>
 
 #include "base/sjis.h"
-#include "bmp_file.h"
-#include "game_text.h"
-#include "midi_file.h"
-#include "pixel_art.h"
-#include "required_files.h"
-#include "source_file.h"
+#include "datagen/bmp_file.h"
+#include "datagen/effect_render.h"
+#include "datagen/game_text.h"
+#include "datagen/midi_file.h"
+#include "datagen/pixel_art.h"
+#include "datagen/required_files.h"
+#include "datagen/source_file.h"
+#include "datagen/story_source.h"
+#include "datagen/text_lists.h"
+#include "datagen/tune_source.h"
+#include "datagen/wav_writer.h"
 #include "state/data_files.h"
 #include "state/game_state.h"
 #include "state/save_file.h"
-#include "story_source.h"
-#include "synth.h"
-#include "text_lists.h"
-#include "tune.h"
-#include "wav_file.h"
 
 namespace datagen {
 namespace {

@@ -1,9 +1,9 @@
-#include "story_source.h"
+#include "datagen/story_source.h"
 
 #include <set>
 
-#include "game_text.h"
-#include "source_file.h"
+#include "datagen/game_text.h"
+#include "datagen/source_file.h"
 
 namespace datagen {
 namespace {

@@ -1,6 +1,6 @@
-#include "text_lists.h"
+#include "datagen/text_lists.h"
 
-#include "source_file.h"
+#include "datagen/source_file.h"
 
 namespace datagen {
 
