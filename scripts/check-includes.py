@@ -55,7 +55,7 @@ def rule_for(relative: str):
     raise SystemExit(f"{relative}: its folder has no rule in scripts/check-includes.py")
 
 
-def breaks(relative: str, target: str, layer: str, allowed) -> str:
+def breaks(file: Path, relative: str, target: str, layer: str, allowed) -> str:
     """Why the include breaks a rule, or an empty string."""
     if target.startswith("<"):
         back_end = BACK_END_HEADER.fullmatch(target)
@@ -64,7 +64,7 @@ def breaks(relative: str, target: str, layer: str, allowed) -> str:
         return ""
     path = target.strip('"')
     if "/" not in path:
-        if relative.startswith("tests/"):
+        if relative.startswith("tests/") and (file.parent / path).is_file():
             return ""  # a test's helper beside it
         return "include headers by their folder: \"folder/file.h\""
     folder = path.split("/")[0]
@@ -86,7 +86,7 @@ def main() -> int:
                 found = INCLUDE.match(line)
                 if not found:
                     continue
-                why = breaks(relative, found.group(1), layer, allowed)
+                why = breaks(file, relative, found.group(1), layer, allowed)
                 if why:
                     print(f"{relative}:{number}: {found.group(1)}: {why}")
                     faults += 1

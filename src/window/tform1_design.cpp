@@ -1,6 +1,7 @@
 #include "window/tform1_design.h"
 
 #include "base/sjis.h"
+#include "state/media_files.h"
 
 namespace window {
 namespace {
@@ -76,9 +77,9 @@ TForm1Design::TForm1Design(toolkit::Ui& ui)
                                 .geometry = {0, 0, 101, 25},
                                 .font = {.height = 11, .color = kFuchsia, .style = bold},
                                 .word_wrap = true})),
-      house_cg(form.add_picture(land_icon("house_cg", "land_house"))),
-      muhou_cg(form.add_picture(land_icon("muhou_cg", "land_lawless"))),
-      ten_cg(form.add_picture(land_icon("ten_cg", "land_temple"))),
+      house_cg(form.add_picture(land_icon("house_cg", state::ui_pic::land_house))),
+      muhou_cg(form.add_picture(land_icon("muhou_cg", state::ui_pic::land_lawless))),
+      ten_cg(form.add_picture(land_icon("ten_cg", state::ui_pic::land_temple))),
       hp_l(form.add_gauge(
           {.name = "hp_l", .geometry = {112, 48, 125, 11}, .fore = 54015, .back = 136})),
       moji_l(form.add_label(message_label("moji_l", {0, 104, 237, 37}))),
@@ -119,7 +120,7 @@ TForm1Design::TForm1Design(toolkit::Ui& ui)
       Image2(start_box.add_picture({.name = "Image2",
                                     .geometry = {0, 0, 237, 101},
                                     .stretch = true,
-                                    .image = "title_logo"})),
+                                    .image = state::ui_pic::title_logo})),
       Label2(start_box.add_label({.name = "Label2",
                                   .geometry = {72, 92, 92, 13},
                                   .text = lit("百メートルの旅"),
@@ -127,11 +128,11 @@ TForm1Design::TForm1Design(toolkit::Ui& ui)
       BitBtn2(start_box.add_button({.name = "BitBtn2",
                                     .geometry = {60, 132, 117, 29},
                                     .text = "COUTINUE",
-                                    .glyph = "glyph_continue"})),
+                                    .glyph = state::ui_pic::glyph_continue})),
       BitBtn3(start_box.add_button({.name = "BitBtn3",
                                     .geometry = {60, 172, 117, 29},
                                     .text = "NEW GAME",
-                                    .glyph = "glyph_new_game"})),
+                                    .glyph = state::ui_pic::glyph_new_game})),
       job_box(
           form.add_group({.name = "job_box", .geometry = {252, 32, 237, 217}, .visible = false})),
       moji_l2(job_box.add_label(message_label("moji_l2", {4, 188, 229, 25}))),

@@ -6,12 +6,12 @@
 
 #include "datagen/midi_file.h"
 #include "datagen/pixel_art.h"
+#include "datagen/sound_recipe.h"
 #include "datagen/source_file.h"
 #include "datagen/story_source.h"
 #include "datagen/tune_source.h"
 #include "fakes/temp_folder.h"
 #include "file_formats.h"
-#include "sound_recipe.h"
 
 namespace {
 

@@ -10,7 +10,6 @@
 #include "datagen/game_text.h"
 #include "datagen/midi_file.h"
 #include "datagen/pixel_art.h"
-#include "datagen/required_files.h"
 #include "datagen/source_file.h"
 #include "datagen/story_source.h"
 #include "datagen/text_lists.h"
@@ -18,6 +17,7 @@
 #include "datagen/wav_writer.h"
 #include "state/data_files.h"
 #include "state/game_state.h"
+#include "state/media_files.h"
 #include "state/save_file.h"
 
 namespace datagen {
@@ -97,21 +97,25 @@ void write_cg_folder(const fs::path& folder, const Palette& palette, int width, 
   }
 }
 
+std::string ui_file(const state::UiPicture& p) {
+  return std::string(p.name) + ".bmp";
+}
+
 void write_ui_pictures(const fs::path& folder, const Palette& palette, Output& out) {
   Names written;
   for (const auto& source : source_files(folder)) {
     std::string name = output_name(source, ".bmp");
-    auto wanted = std::find_if(kUiPictures.begin(), kUiPictures.end(),
-                               [&](const UiPicture& p) { return p.name == name; });
-    if (wanted == kUiPictures.end()) {
+    auto wanted = std::find_if(state::kUiPictures.begin(), state::kUiPictures.end(),
+                               [&](const state::UiPicture& p) { return ui_file(p) == name; });
+    if (wanted == state::kUiPictures.end()) {
       throw SourceError(source.string() + ": the window has no picture " + name);
     }
     Image image = read_pixel_art(source, palette);
     check_size(source, image, wanted->width, wanted->height);
     put(out, out.ui, written, name, bmp_file(image));
   }
-  for (const auto& p : kUiPictures) {
-    if (!written.contains(std::string(p.name))) {
+  for (const auto& p : state::kUiPictures) {
+    if (!written.contains(ui_file(p))) {
       throw SourceError((folder / p.name).replace_extension(".txt").string() + ": missing");
     }
   }
@@ -119,7 +123,7 @@ void write_ui_pictures(const fs::path& folder, const Palette& palette, Output& o
 
 void write_pictures(const fs::path& pictures, Output& out) {
   Names needed = out.cg_names;  // the enemies' pictures, by the names of name.dat
-  for (auto name : kEventPictures) needed.insert(std::string(name));
+  for (auto name : state::kEventPictures) needed.insert(std::string(name));
   out.cg_names.clear();
 
   Palette palette = read_palette(pictures / "palette.txt");
@@ -142,7 +146,7 @@ void write_sounds(const fs::path& sounds, Output& out) {
     put(out, out.dat, out.dat_names, output_name(source, ".wav"),
         wav_file(render(recipe), recipe.rate, recipe.bits));
   }
-  for (auto name : kSoundEffects) {
+  for (auto name : state::kSoundEffects) {
     if (!out.dat_names.contains(std::string(name))) {
       throw SourceError((sounds / name).replace_extension(".txt").string() +
                         ": missing; the game plays " + std::string(name));
@@ -182,7 +186,7 @@ std::string script_file(const fs::path& source, const std::vector<StoryRecord>& 
 
 void write_story(const fs::path& story, Output& out) {
   Cast cast = read_cast(story / "cast.txt");
-  for (int n = 1; n <= kStoryChapters; ++n) {
+  for (int n = 1; n <= state::kStoryChapters; ++n) {
     fs::path source = story / ("chapter" + std::to_string(n) + ".txt");
     auto records = read_chapter(source, cast);
     StoryFiles named = files_named(records);
