@@ -24,12 +24,14 @@ constexpr toolkit::Color kWhite = 0xFFFFFF;
 void TForm1::show_msg(const std::string& text) {
   const auto n = text.size();
   k = 0;
+  moji_l.set_typing(true);
   while (2 * static_cast<std::size_t>(k) <= n + 1) {
     moji_l.set_text(text.substr(0, std::min(2 * static_cast<std::size_t>(k), n)));
     ++k;
     form.repaint();
     platform_.clock.pause(kTypingPause);
   }
+  moji_l.set_typing(false);
   k = 0;
   form.repaint();
   platform_.clock.pause(kMessageHold);

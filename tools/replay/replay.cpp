@@ -26,10 +26,7 @@ class Session {
         platform_{ui_, clock_, random_, wave_mix_, media_player_, folder},
         transcript_(out),
         app_(platform_) {
-    tape_.listener = [this](const std::string& event) { transcript_.on_event(event); };
-    ui_.options.on_set_text = [this](const fakes::FakeLabel& label, const std::string& sjis) {
-      transcript_.on_set_text(label, sjis);
-    };
+    tape_.observer = [this](const fakes::Event& event) { transcript_.on_event(event); };
     // The 10 ms timer keeps ticking while a confirmation waits for its answer.
     ui_.while_asking = [this] { tick(); };
   }
@@ -37,7 +34,6 @@ class Session {
   void start() {
     app_.start();
     tick();
-    transcript_.flush();
   }
 
   void click(const Command& command, const std::vector<toolkit::Answer>& answers) {
@@ -54,13 +50,11 @@ class Session {
     }
     ui_.clear_answers();  // answers no dialog asked for are passed over
     tick();
-    transcript_.flush();
   }
 
   void close() {
     fakes::FakeWindow& main = *ui_.windows().front();
     if (!main.closed()) main.close();
-    transcript_.flush();
   }
 
  private:
