@@ -4,20 +4,18 @@
 #include <algorithm>
 #include <functional>
 
+#include "window/colors.h"
 #include "window/tform1.h"
 
 namespace window {
 namespace {
 
+using namespace colors;
+
 constexpr int kTypingPause = 15;   // ms per two bytes
 constexpr int kMessageHold = 500;  // ms after the whole text
 constexpr int kBlinks = 11;
 constexpr int kBlinkPause = 10;  // ms per half blink
-
-constexpr toolkit::Color kRed = 0x0000FF;
-constexpr toolkit::Color kBlack = 0x000000;
-constexpr toolkit::Color kBlue = 0xFF0000;
-constexpr toolkit::Color kWhite = 0xFFFFFF;
 
 }  // namespace
 
