@@ -18,6 +18,14 @@ std::string game_line(const std::string& utf8) {
   }
 }
 
+std::string game_line(const std::string& utf8, const std::filesystem::path& file, int line) {
+  try {
+    return game_line(utf8);
+  } catch (const SourceError& e) {
+    throw SourceError(file, line, e.what());
+  }
+}
+
 std::string game_text_file(const std::vector<std::string>& utf8_lines, std::size_t count) {
   if (utf8_lines.size() > count) {
     throw SourceError(std::to_string(utf8_lines.size()) + " lines where the file holds " +

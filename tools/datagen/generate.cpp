@@ -64,20 +64,24 @@ std::string text_file_of(const fs::path& source, const std::vector<std::string>&
   }
 }
 
-void write_texts(const fs::path& text, Output& out) {
+// Writes name.dat, job.dat and staff.dat; returns the pictures that the named enemies need in
+// cg.
+Names write_texts(const fs::path& text, Output& out) {
   auto enemies = read_numbered_list(text / "enemies.txt", state::kNameLines);
   put(out, out.dat, out.dat_names, "name.dat",
       text_file_of(text / "enemies.txt", enemies, state::kNameLines));
   auto jobs = read_numbered_list(text / "jobs.txt", state::kJobLines);
   put(out, out.dat, out.dat_names, "job.dat",
       text_file_of(text / "jobs.txt", jobs, state::kJobLines));
-  auto staff = read_staff_roll(text / "staff.txt");
+  auto staff = read_staff_roll(text / "staff.txt", state::kStaffLines);
   put(out, out.dat, out.dat_names, "staff.dat",
       text_file_of(text / "staff.txt", staff, state::kStaffLines));
 
+  Names enemy_pictures;
   for (std::size_t n = 0; n < enemies.size(); ++n) {
-    if (!enemies[n].empty()) out.cg_names.insert("e" + std::to_string(n) + ".bmp");
+    if (!enemies[n].empty()) enemy_pictures.insert("e" + std::to_string(n) + ".bmp");
   }
+  return enemy_pictures;
 }
 
 void check_size(const fs::path& source, const Image& image, int width, int height) {
@@ -121,10 +125,9 @@ void write_ui_pictures(const fs::path& folder, const Palette& palette, Output& o
   }
 }
 
-void write_pictures(const fs::path& pictures, Output& out) {
-  Names needed = out.cg_names;  // the enemies' pictures, by the names of name.dat
+// Writes cg/ and ui/; every picture of `needed` and of the walk's events must be among them.
+void write_pictures(const fs::path& pictures, Names needed, Output& out) {
   for (auto name : state::kEventPictures) needed.insert(std::string(name));
-  out.cg_names.clear();
 
   Palette palette = read_palette(pictures / "palette.txt");
   write_cg_folder(pictures / "road", palette, 10, 10, out);
@@ -214,8 +217,8 @@ GenerateSummary generate(const fs::path& assets, const fs::path& out_folder) {
   Output out{out_folder / "dat", out_folder / "cg", out_folder / "ui", {}, {}, 0};
   for (const auto& folder : {out.dat, out.cg, out.ui}) fs::create_directories(folder);
 
-  write_texts(assets / "text", out);
-  write_pictures(assets / "pictures", out);
+  Names enemy_pictures = write_texts(assets / "text", out);
+  write_pictures(assets / "pictures", enemy_pictures, out);
   write_sounds(assets / "sounds", out);
   write_tunes(assets / "music", out);
   write_story(assets / "text" / "story", out);

@@ -30,7 +30,7 @@ StoryRecord text_record(const std::string& line, const Cast& cast, std::string& 
     throw SourceError(file, number, "no face for \"" + trimmed(line.substr(0, colon)) + "\"");
   }
   std::string text = trimmed(line.substr(colon + 1));
-  if (game_line(text).size() > kLongestStoryText) {
+  if (game_line(text, file, number).size() > kLongestStoryText) {
     throw SourceError(file, number,
                       "text longer than " + std::to_string(kLongestStoryText) + " bytes");
   }
