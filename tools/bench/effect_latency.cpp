@@ -61,7 +61,7 @@ std::unique_ptr<audio::AudioSystem> open_audio() {
 }
 
 // One effect: its latency in milliseconds, or a negative number when it never started.
-double measure_one(sound::GameSound& sound, const audio::AudioSystem& audio) {
+double measure_one(sound::GameSound& sound, const audio::EffectProbe& audio) {
   std::uint64_t before = audio.effect_starts().count;
   Clock::time_point asked = Clock::now();
   sound.play_se("beep.wav");

@@ -2,10 +2,7 @@
 
 #include <stdexcept>
 
-#include "fakes/fake_clock.h"
-#include "fakes/fake_sound.h"
-#include "fakes/fake_ui.h"
-#include "fakes/tape.h"
+#include "fakes/fake_platform.h"
 #include "game/application.h"
 #include "replay/splitmix_random.h"
 #include "replay/transcript.h"
@@ -18,15 +15,13 @@ class Session {
  public:
   Session(const std::filesystem::path& folder, std::uint64_t seed,
           const std::function<void(const std::string&)>& out)
-      : ui_(tape_),
-        clock_(tape_),
+      : fake_(folder),
+        ui_(fake_.ui),
         random_(seed),
-        wave_mix_(tape_),
-        media_player_(tape_),
-        platform_{ui_, clock_, random_, wave_mix_, media_player_, folder},
+        platform_(fake_.platform(random_)),
         transcript_(out),
         app_(platform_) {
-    tape_.observer = [this](const fakes::Event& event) { transcript_.on_event(event); };
+    fake_.tape.observer = [this](const fakes::Event& event) { transcript_.on_event(event); };
     // The 10 ms timer keeps ticking while a confirmation waits for its answer.
     ui_.while_asking = [this] { tick(); };
   }
@@ -126,12 +121,9 @@ class Session {
     return true;
   }
 
-  fakes::Tape tape_;
-  fakes::FakeUi ui_;
-  fakes::FakeClock clock_;
+  fakes::FakePlatform fake_;
+  fakes::FakeUi& ui_;
   SplitMixRandom random_;
-  fakes::FakeWaveMix wave_mix_;
-  fakes::FakeMediaPlayer media_player_;
   toolkit::Platform platform_;
   Transcript transcript_;
   game::Application app_;
