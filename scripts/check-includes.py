@@ -37,7 +37,7 @@ for folder in TFORM1:
     ALLOWED["src/" + folder] = TFORM1_USES | {folder}
 
 # Where the window toolkit's and the sound libraries' own headers may appear.
-BACK_END_HEADER = re.compile(r"<(Q[A-Za-z]*|SDL[^>]*|fluidsynth[^>]*)(\.h)?>")
+BACK_END_HEADER = re.compile(r"<(Q[A-Za-z]*(/[A-Za-z]+)?|SDL[^>]*|fluidsynth[^>]*)(\.h)?>")
 BACK_ENDS = ("src/qt", "src/audio", "src/main.cpp", "tests/qt", "tests/audio", "tools/bench")
 
 INCLUDE = re.compile(r'^\s*#\s*include\s*([<"][^>"]+[>"])')
