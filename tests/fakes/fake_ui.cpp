@@ -78,11 +78,9 @@ void FakeCanvas::copy_rect(const toolkit::Rect& dest, toolkit::Canvas& source,
   record("copy_rect " + rect_text(dest) + " <- " + source_name + " " + rect_text(src_rect));
 }
 
-FakeLabel::FakeLabel(Tape& tape, const toolkit::LabelSpec& spec, const FakeControlState* parent,
-                     const FakeUiOptions& options)
+FakeLabel::FakeLabel(Tape& tape, const toolkit::LabelSpec& spec, const FakeControlState* parent)
     : FakeControlState(tape, spec.name, spec.geometry, spec.visible, parent),
       spec_(spec),
-      options_(options),
       text_(spec.text),
       color_(spec.background.value_or(0xFFFFFF)),
       font_color_(spec.font.color) {}
@@ -170,8 +168,7 @@ void FakeGauge::set_max_value(int maximum) {
 }
 
 toolkit::Label& FakeContainer::add_label(const toolkit::LabelSpec& spec) {
-  return window_.adopt(std::make_unique<FakeLabel>(tape_, spec, self_, window_.options()),
-                       spec.name);
+  return window_.adopt(std::make_unique<FakeLabel>(tape_, spec, self_), spec.name);
 }
 
 toolkit::Button& FakeContainer::add_button(const toolkit::ButtonSpec& spec) {

@@ -92,8 +92,7 @@ class FakeCanvas final : public toolkit::Canvas {
 
 class FakeLabel final : public toolkit::Label, public FakeControlState {
  public:
-  FakeLabel(Tape& tape, const toolkit::LabelSpec& spec, const FakeControlState* parent,
-            const FakeUiOptions& options);
+  FakeLabel(Tape& tape, const toolkit::LabelSpec& spec, const FakeControlState* parent);
   void set_visible(bool shown) override { set_visible_state(shown); }
   bool visible() const override { return visible_; }
   void move(int left, int top) override { move_state(left, top); }
@@ -111,7 +110,6 @@ class FakeLabel final : public toolkit::Label, public FakeControlState {
 
  private:
   toolkit::LabelSpec spec_;
-  const FakeUiOptions& options_;
   std::string text_;
   bool typing_ = false;
   toolkit::Color color_;
