@@ -3,7 +3,8 @@
 #include <cstdint>
 #include <string>
 
-#include "state/sjis.h"
+#include "base/sjis.h"
+#include "state/media_files.h"
 #include "window/tform1.h"
 
 namespace window {
@@ -41,7 +42,7 @@ void TForm1::enemy_event() {
   }
   if (!any_named_enemy(game_)) return;
   game_.in_battle = 1;
-  play_se("enemy.wav");
+  play_se(state::se::enemy);
   show_msg(lit("敵があらわれた!!"));
   game_.enemy_no = platform_.random.below(my.dist / 10);
   while (game_.enemies.get(game_.enemy_no).name.empty()) {
@@ -57,10 +58,10 @@ void TForm1::enemy_event() {
 // Comes on any land; beating it brings a reincarnation stone.
 void TForm1::visitor_event() {
   game_.in_battle = 1;
-  play_se("enemy.wav");
+  play_se(state::se::enemy);
   show_msg(lit("Ｍｒ．ｕｆｏがアラワレタ!!"));
   game_.enemy_no = kVisitor;
-  show_pic("ufo.bmp");
+  show_pic(state::pic::ufo);
   set_enemy(game_.enemy, lit("Ｍｒ．ｕｆｏ"), my.lv + 1);
   go_b.set_visible(false);
   back_b.set_visible(false);

@@ -2,7 +2,8 @@
 
 #include <cstdint>
 
-#include "state/sjis.h"
+#include "base/sjis.h"
+#include "state/media_files.h"
 #include "window/tform1.h"
 
 namespace window {
@@ -29,14 +30,14 @@ void TForm1::arrive_at_inn() {
   my.mp = my.max_mp;
   refresh_status();
   show_msg(lit("回復した!"));
-  play_se("sleep.wav");
+  play_se(state::se::sleep);
 }
 
 // The final chapter once the story has come far enough; otherwise back to metre 50. After the
 // final chapter nothing shows the walking and fighting buttons again in this run.
 void TForm1::reach_road_end() {
   if (my.story > kStoryBeforeTheEnd) {
-    play_se("2.wav");
+    play_se(state::se::two);
     open_story(kFinalChapter);
     go_b.set_visible(false);
     ken_b.set_visible(false);
@@ -45,7 +46,7 @@ void TForm1::reach_road_end() {
     return;
   }
   show_msg(lit("ここに辿りつくにはまだ早すぎたようだ・・・・"));
-  play_se("1.wav");
+  play_se(state::se::one);
   show_msg(lit("50ｍまで戻されてしまった!!"));
   my.dist = kThrownBackTo;
 }

@@ -5,7 +5,8 @@
 #include <cstdint>
 #include <string>
 
-#include "state/sjis.h"
+#include "base/sjis.h"
+#include "state/media_files.h"
 #include "window/tform1.h"
 
 namespace window {
@@ -33,7 +34,7 @@ std::int32_t thrown_back(std::int32_t dist, std::int32_t n) {
 }  // namespace
 
 void TForm1::trap_event() {
-  show_pic("otosi.bmp");
+  show_pic(state::pic::otosi);
   show_msg(lit("落とし穴だ!!"));
   // Drawn for every job, also for the one that always escapes.
   std::int32_t r = platform_.random.below(kEscapeRoll);
@@ -48,7 +49,7 @@ void TForm1::trap_event() {
 }
 
 void TForm1::fall_down() {
-  play_se("1.wav");
+  play_se(state::se::one);
   moji_l.set_text(lit("ヒューン！！"));
   toolkit::Canvas& c = cg.canvas();
   for (int i = 0; i < kFallFrames; ++i) {

@@ -3,7 +3,9 @@
 #include <cstdint>
 #include <limits>
 
-#include "state/sjis.h"
+#include "base/sjis.h"
+#include "state/media_files.h"
+#include "window/colors.h"
 #include "window/tform1.h"
 
 namespace window {
@@ -12,8 +14,6 @@ namespace {
 
 using sjis::lit;
 
-constexpr toolkit::Color kBlack = 0x000000;
-constexpr toolkit::Color kWhite = 0xFFFFFF;
 constexpr toolkit::Rect kWholePicture = {0, 0, 100, 100};
 constexpr int kFootprintPoints = 12;
 
@@ -40,7 +40,7 @@ std::int32_t one_metre_back(std::int32_t dist) {
 void TForm1::go_bClick() {
   refresh_status();
   form.repaint();
-  play_se("key.wav");
+  play_se(state::se::key);
   my.dist = one_metre_forward(my.dist);
   back_b.set_visible(true);
   clear_cg();
@@ -55,7 +55,7 @@ void TForm1::go_bClick() {
 }
 
 void TForm1::back_bClick() {
-  play_se("but.wav");
+  play_se(state::se::but);
   clear_cg();
   for (int i = 0; i < 3; ++i) footprint(lit("ザッ"), 0, 50, 20);
   footprint(lit("ザッ"), 50, 25, 10);
@@ -72,10 +72,10 @@ void TForm1::back_bClick() {
 // Black picture area; white footprints in 12 points of the canvas's own face.
 void TForm1::clear_cg() {
   toolkit::Canvas& c = cg.canvas();
-  c.set_brush_color(kBlack);
-  c.set_pen_color(kBlack);
+  c.set_brush_color(colors::kBlack);
+  c.set_pen_color(colors::kBlack);
   c.rectangle(kWholePicture);
-  c.set_font_color(kWhite);
+  c.set_font_color(colors::kWhite);
   c.set_font_size(kFootprintPoints);
 }
 
