@@ -2,7 +2,6 @@
 // random source seeded from the clock. Every file lies beside the executable.
 
 #include <QApplication>
-#include <QFile>
 #include <QMetaObject>
 #include <filesystem>
 #include <functional>
@@ -13,6 +12,7 @@
 #include "audio/audio_system.h"
 #include "qt/fonts.h"
 #include "qt/qt_ui.h"
+#include "state/paths.h"
 #include "state/sjis.h"
 #include "toolkit/clock.h"
 #include "toolkit/platform.h"
@@ -27,11 +27,6 @@ void post_to_ui(std::function<void()> closure) {
   QMetaObject::invokeMethod(qApp, std::move(closure), Qt::QueuedConnection);
 }
 
-std::filesystem::path executable_folder() {
-  return std::filesystem::path(
-      QFile::encodeName(QCoreApplication::applicationDirPath()).toStdString());
-}
-
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -43,7 +38,7 @@ int main(int argc, char** argv) {
   QApplication qapp(argc, argv);
   font_configuration.join();
   std::unique_ptr<audio::AudioSystem> sound = opening_sound.get();
-  std::filesystem::path base_dir = executable_folder();
+  std::filesystem::path base_dir = state::executable_folder();
   qt::QtUi ui(base_dir, sjis::lit("すやりん"));
   toolkit::SleepClock clock;
   toolkit::ClockSeededRandom random;

@@ -1,7 +1,11 @@
 #include "qt/picture_files.h"
 
+#include <QBuffer>
 #include <QImageReader>
 #include <QString>
+#include <string>
+
+#include "state/file_io.h"
 
 namespace qt {
 
@@ -20,7 +24,12 @@ QByteArray format_of(const std::filesystem::path& file) {
 QImage read_picture_file(const std::filesystem::path& file) {
   QByteArray format = format_of(file);
   if (format.isEmpty()) return {};
-  QImageReader reader(QString::fromStdString(file.string()), format);
+  // Read by the path's own bytes: a folder name need not be valid text.
+  std::string bytes;
+  if (!state::read_file(file, bytes).ok) return {};
+  QByteArray data = QByteArray::fromStdString(bytes);
+  QBuffer buffer(&data);
+  QImageReader reader(&buffer, format);
   reader.setDecideFormatFromContent(false);
   QImage image = reader.read();
   if (image.isNull()) return {};
