@@ -30,7 +30,8 @@ QtButton::QtButton(const toolkit::ButtonSpec& spec, QWidget& parent,
     widget_->setIcon(QIcon(QPixmap::fromImage(glyph)));
     widget_->setIconSize(glyph.size());
   }
-  widget_->setFocusPolicy(spec.tab_stop ? Qt::TabFocus : Qt::NoFocus);
+  // A click gives any button the keyboard focus; only tab stops are reached by the Tab key.
+  widget_->setFocusPolicy(spec.tab_stop ? Qt::StrongFocus : Qt::ClickFocus);
   widget_->setAutoDefault(false);
   QObject::connect(widget_, &QPushButton::clicked, [this] {
     if (on_click_) on_click_();

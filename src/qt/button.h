@@ -1,6 +1,7 @@
 #pragma once
-// A push button with a caption, an optional glyph beside it and a tooltip. Only a button that
-// stops on the Tab key takes the keyboard focus; the focused button is pressed by Enter or Space.
+// A push button with a caption, an optional glyph beside it and a tooltip. A click gives it the
+// keyboard focus, the Tab key only when it is a tab stop; the focused button is pressed by Enter
+// or Space. A focused button that hides passes the focus on to the next tab stop.
 
 #include <QPushButton>
 #include <filesystem>
