@@ -39,7 +39,7 @@ int main(int argc, char** argv) {
   font_configuration.join();
   std::unique_ptr<audio::AudioSystem> sound = opening_sound.get();
   std::filesystem::path base_dir = state::executable_folder();
-  qt::QtUi ui(base_dir, sjis::lit("すやりん"));
+  qt::QtUi ui(sjis::lit("すやりん"));
   toolkit::SleepClock clock;
   toolkit::ClockSeededRandom random;
   toolkit::Platform platform{ui, clock, random, sound->wave_mix(), sound->media_player(), base_dir};

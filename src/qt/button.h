@@ -4,7 +4,7 @@
 // or Space. A focused button that hides passes the focus on to the next tab stop.
 
 #include <QPushButton>
-#include <filesystem>
+#include <QString>
 #include <functional>
 #include <string>
 
@@ -23,7 +23,7 @@ class ButtonWidget final : public QPushButton {
 
 class QtButton final : public WidgetControl<toolkit::Button> {
  public:
-  QtButton(const toolkit::ButtonSpec& spec, QWidget& parent, const std::filesystem::path& base_dir);
+  QtButton(const toolkit::ButtonSpec& spec, QWidget& parent, const QString& pictures);
   void set_text(const std::string& sjis) override;
   const std::string& text() const override { return text_; }
   void set_on_click(std::function<void()> handler) override { on_click_ = std::move(handler); }

@@ -19,6 +19,13 @@ QByteArray format_of(const std::filesystem::path& file) {
   return {};
 }
 
+// The image in the format the controls draw; null stays null.
+QImage as_drawn(const QImage& image) {
+  if (image.isNull()) return {};
+  return image.convertToFormat(image.hasAlphaChannel() ? QImage::Format_ARGB32_Premultiplied
+                                                       : QImage::Format_RGB32);
+}
+
 }  // namespace
 
 QImage read_picture_file(const std::filesystem::path& file) {
@@ -31,15 +38,16 @@ QImage read_picture_file(const std::filesystem::path& file) {
   QBuffer buffer(&data);
   QImageReader reader(&buffer, format);
   reader.setDecideFormatFromContent(false);
-  QImage image = reader.read();
-  if (image.isNull()) return {};
-  return image.convertToFormat(image.hasAlphaChannel() ? QImage::Format_ARGB32_Premultiplied
-                                                       : QImage::Format_RGB32);
+  return as_drawn(reader.read());
 }
 
-QImage stored_picture(const std::filesystem::path& base_dir, const std::string& name) {
+QImage stored_picture(const QString& pictures, const std::string& name) {
   if (name.empty()) return {};
-  return read_picture_file(base_dir / "ui" / (name + ".bmp"));
+  QImageReader reader(
+      pictures + QStringLiteral("/") + QString::fromStdString(name) + QStringLiteral(".bmp"),
+      "bmp");
+  reader.setDecideFormatFromContent(false);
+  return as_drawn(reader.read());
 }
 
 QImage glyph_with_transparency(const QImage& picture) {

@@ -77,7 +77,7 @@ class QtControls : public ::testing::Test {
   QtControls() { window.show(); }
 
   fakes::TempFolder folder;
-  qt::QtUi ui{folder.path(), sjis::from_utf8("すやりん")};
+  qt::QtUi ui{sjis::from_utf8("すやりん"), QString::fromStdString((folder.path() / "ui").string())};
   toolkit::Window& window = ui.make_window(window_spec());
   QWidget& top = dynamic_cast<qt::QtWindow&>(window).widget();
 };

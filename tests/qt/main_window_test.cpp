@@ -95,7 +95,7 @@ class QtMainWindow : public ::testing::Test {
   fakes::ScriptedRandom random;
   fakes::FakeWaveMix wave_mix{tape};
   fakes::FakeMediaPlayer media_player{tape};
-  qt::QtUi ui{folder.path(), sjis::from_utf8("すやりん")};
+  qt::QtUi ui{sjis::from_utf8("すやりん"), QString::fromStdString((folder.path() / "ui").string())};
   toolkit::Platform platform{ui, clock, random, wave_mix, media_player, folder.path()};
 };
 
