@@ -82,6 +82,11 @@ class QtMainWindow : public ::testing::Test {
   }
 
   QWidget& top() { return child_of_app("Form1"); }
+  // The main window active again once a modal box closed, as the desktop makes it.
+  void back_from_the_box() {
+    top().activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&top()));
+  }
   static QWidget& child_of_app(const char* name) {
     for (QWidget* w : QApplication::topLevelWidgets()) {
       if (w->objectName() == QString::fromUtf8(name)) return *w;
@@ -231,12 +236,14 @@ TEST_F(QtMainWindow, AClickedButtonTakesTheFocusSoSpacePressesItAgain) {
   qt_test::when_box_opens(answer_no);
   QTest::mouseClick(&child(top(), "BitBtn3"), Qt::LeftButton);
   ASSERT_EQ(asked.size(), 1);
+  back_from_the_box();
   ASSERT_NE(QApplication::focusWidget(), nullptr);
   EXPECT_EQ(QApplication::focusWidget()->objectName(), QStringLiteral("BitBtn3"));
   qt_test::when_box_opens(answer_no);
   QTest::keyClick(QApplication::focusWidget(), Qt::Key_Space);
   EXPECT_EQ(asked.size(), 2);
   EXPECT_EQ(asked.back(), asked.front());  // the new game's question, not Button16's message
+  back_from_the_box();
 
   // COUTINUE hides the title box with the focused button in it: the focus passes on.
   QTest::mouseClick(&child(top(), "BitBtn2"), Qt::LeftButton);
