@@ -17,7 +17,7 @@ QT_QPA_PLATFORM=offscreen SDL_AUDIODRIVER=dummy \
 
 echo "== game rules under AddressSanitizer and UndefinedBehaviorSanitizer"
 CXX=clang++ cmake -S . -B build-sanitize -DCMAKE_BUILD_TYPE=Debug \
-  -DZANDORIA_SANITIZE=ON -DZANDORIA_CORE_ONLY=ON > /dev/null
+  -DZANDORIA_SANITIZE=ON -DZANDORIA_CORE_ONLY=ON -DZANDORIA_FUZZ=OFF > /dev/null
 cmake --build build-sanitize -j "$jobs"
 ASAN_OPTIONS=detect_leaks=1:abort_on_error=1 UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 \
   ctest --test-dir build-sanitize --output-on-failure -j "$jobs"
