@@ -159,8 +159,9 @@ void TForm1::die() {
     my.point -= 5;
   }
   show_msg(lit("5m戻されてしまった。"));
-  my.dist -= kMetresBackAtDeath;
-  if (my.dist < 1) my.dist = 1;
+  // Compared before subtracting, so that the lowest positions of an edited save do not wrap
+  // round to the highest.
+  my.dist = my.dist <= kMetresBackAtDeath ? 1 : my.dist - kMetresBackAtDeath;
   leave_battle();
   my.hp = 1;
   my.point -= 1;

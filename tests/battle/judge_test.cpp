@@ -210,6 +210,15 @@ TEST_F(Judge, DeathElsewhereKeepsTheLandAndTheLargerHalf) {
     EXPECT_EQ(my().point, 100 - c.points_lost);
     EXPECT_EQ(my().dist, 35);
   }
+  // Five metres back never goes below the first metre, and never wraps round.
+  for (auto [dist, after] : {std::pair{6, 1}, std::pair{5, 1}, std::pair{-3, 1},
+                             std::pair{INT32_MIN + 2, 1}, std::pair{7, 2}}) {
+    my().dist = dist;
+    meet(3, 5);
+    my().hp = 0;
+    form1().judge();
+    EXPECT_EQ(my().dist, after) << dist;
+  }
 }
 
 // The death goes on without its picture, with every loss.
