@@ -45,11 +45,7 @@ void TForm1::judge() {
 
 void TForm1::win() {
   play_se("win.wav");
-  toolkit::Canvas& c = cg.canvas();
-  for (int i = 0; i < kAnimationFrames; ++i) {
-    c.copy_rect(kShrunkPicture, c, kWholePicture);
-    form.repaint();
-  }
+  shrink_picture();
   cg.clear();
   show_msg(lit("敵をたおした!"));
   win_experience();
@@ -133,14 +129,7 @@ void TForm1::die() {
     return;
   }
   // Without its picture the death goes on with all its losses.
-  if (bak.load(state::cg_file(platform_.base_dir, "die.bmp"))) {
-    toolkit::Canvas& c = cg.canvas();
-    for (int i = 0; i < kAnimationFrames; ++i) {
-      c.copy_rect({kCentre - i, kCentre - i, kCentre + i, kCentre + i}, bak.canvas(),
-                  kPictureSource);
-      form.repaint();
-    }
-  }
+  if (bak.load(state::cg_file(platform_.base_dir, "die.bmp"))) grow_picture();
   show_msg(lit("死んでしまったぞ・・・!"));
   cg.clear();
   if (rises(my.job, platform_.random)) {
@@ -165,6 +154,23 @@ void TForm1::die() {
   leave_battle();
   my.hp = 1;
   my.point -= 1;
+}
+
+// Each frame is drawn at once, with no pause between them.
+void TForm1::shrink_picture() {
+  toolkit::Canvas& c = cg.canvas();
+  for (int i = 0; i < kAnimationFrames; ++i) {
+    c.copy_rect(kShrunkPicture, c, kWholePicture);
+    form.repaint();
+  }
+}
+
+void TForm1::grow_picture() {
+  toolkit::Canvas& c = cg.canvas();
+  for (int i = 0; i < kAnimationFrames; ++i) {
+    c.copy_rect({kCentre - i, kCentre - i, kCentre + i, kCentre + i}, bak.canvas(), kPictureSource);
+    form.repaint();
+  }
 }
 
 void TForm1::leave_battle() {

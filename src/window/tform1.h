@@ -100,6 +100,10 @@ class TForm1 : public TForm1Design {
   // After the player's action: judge, and while the fight goes on the enemy's answer.
   void end_of_turn();
   void win();
+  // The picture of cg shrinks toward the centre in 51 frames.
+  void shrink_picture();
+  // bak's picture grows from the centre of cg in 51 frames until it fills it.
+  void grow_picture();
   void win_experience();
   void win_money();
   void win_job_level();

@@ -3,7 +3,9 @@
 //   - the time from process start to the first frame / the same for the bare window;
 //   - the CPU time of the game idling 10 s on the title and on the game screen / a bare Qt
 //     window with the same 10 ms timer idling beside it;
-//   - the wall time of show_msg (0, 4 and 40 bytes) and of each flash / the pauses they make.
+//   - the wall time of show_msg (0, 4 and 40 bytes) and of each flash / the pauses they make;
+//   - the wall time of a sword turn in a fight / its pauses, and of the win's and the death's
+//     pictures beside their 51 frames.
 // Runs on the display of $DISPLAY, or offscreen when there is none.
 
 #include <QApplication>
@@ -12,6 +14,7 @@
 #include <string>
 #include <vector>
 
+#include "bench_battle.h"
 #include "bench_setup.h"
 #include "effect_latency.h"
 #include "fakes/temp_folder.h"
@@ -77,6 +80,7 @@ void pause_ratios(int& argc, char** argv, const std::filesystem::path& base) {
     print_ratio(r.what + ", median of " + std::to_string(kPauseRounds), r.wall_ms, r.paused_ms,
                 1.02);
   }
+  bench::report_battle(game, kPauseRounds, print_ratio);
 }
 
 }  // namespace
