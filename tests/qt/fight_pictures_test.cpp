@@ -62,7 +62,6 @@ class QtFightPictures : public ::testing::Test {
     app.form1().testClick();
     qt_test::settle();
   }
-  ~QtFightPictures() override { app.form1().form.close(); }
 
   qt::PictureWidget& cg() {
     for (QWidget* w : QApplication::topLevelWidgets()) {
