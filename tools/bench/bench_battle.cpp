@@ -82,13 +82,13 @@ void sword_turns(StartedGame& game, int rounds, const PrintRatio& print_ratio) {
               static_cast<double>(median.paused_ms), 1.02);
 }
 
-// Each frame is drawn and repainted at once; the paint events of cg show how many of them
-// reached the screen.
+// Each frame is drawn and repainted at once; the paint events of cg show how many of the
+// frames that draw something reached the screen.
 void animation(StartedGame& game, int rounds, const std::string& what,
-               void (window::TForm1::*run)()) {
+               void (window::TForm1::*run)(), int drawing_frames) {
   QWidget* cg = game.main_window().findChild<QWidget*>(QStringLiteral("cg"));
   std::vector<double> walls;
-  int painted = kFrames;
+  int painted = drawing_frames;
   for (int i = 0; i < rounds; ++i) {
     game.form1().draw_bak();
     idle_for(kIdleBetweenRuns);
@@ -100,9 +100,10 @@ void animation(StartedGame& game, int rounds, const std::string& what,
   }
   std::sort(walls.begin(), walls.end());
   double wall = walls[walls.size() / 2];
-  std::printf("%-38s %8.1f ms for %d frames, %.2f ms a frame, %d of %d painted%s\n",
+  std::printf("%-38s %8.1f ms for %d frames, %.2f ms a frame, %d of %d drawn painted%s\n",
               (what + ", median of " + std::to_string(rounds)).c_str(), wall, kFrames,
-              wall / kFrames, painted, kFrames, painted == kFrames ? "" : " (missed)");
+              wall / kFrames, painted, drawing_frames,
+              painted == drawing_frames ? "" : " (missed)");
   std::fflush(stdout);
 }
 
@@ -111,8 +112,9 @@ void animation(StartedGame& game, int rounds, const std::string& what,
 void report_battle(StartedGame& game, int rounds, const PrintRatio& print_ratio) {
   endless_fight(game);
   sword_turns(game, rounds, print_ratio);
-  animation(game, rounds, "win: shrinking picture", &window::TForm1::shrink_picture);
-  animation(game, rounds, "death: growing picture", &window::TForm1::grow_picture);
+  animation(game, rounds, "win: shrinking picture", &window::TForm1::shrink_picture, kFrames);
+  // The growth's first frame is an empty square, which draws nothing.
+  animation(game, rounds, "death: growing picture", &window::TForm1::grow_picture, kFrames - 1);
   game.game().in_battle = 0;
 }
 
