@@ -20,7 +20,7 @@ constexpr int kFootprintPoints = 12;
 constexpr std::int32_t kFirstMetre = 1;
 constexpr std::int32_t kRoadEnd = 100;
 // The last metre that has a plot of land. Forward steps beyond the end of the road (one per
-// run after the final chapter) stop here, so the position always names a plot.
+// run after the final chapter) stop here, so walking never leaves the plots.
 constexpr std::int32_t kLastPlot =
     static_cast<std::int32_t>(decltype(state::tmy::land)::size()) - 1;
 constexpr int kBackStepEventOdds = 5;

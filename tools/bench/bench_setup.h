@@ -41,7 +41,9 @@ class CountingClock final : public toolkit::Clock {
 // The game as the executable starts it, from its application object on, with its sound.
 class StartedGame {
  public:
-  StartedGame(int& argc, char** argv, const std::filesystem::path& base);
+  // Draws from `random` when given, else from the clock-seeded source the executable uses.
+  StartedGame(int& argc, char** argv, const std::filesystem::path& base,
+              toolkit::Random* random = nullptr);
   window::TForm1& form1() { return app_.form1(); }
   state::GameState& game() { return app_.game(); }
   // The pauses the game has asked for so far, in ms.
