@@ -2,15 +2,14 @@
 
 #include <string>
 
-#include "state/sjis.h"
+#include "base/sjis.h"
+#include "window/colors.h"
 #include "window/tform1.h"
 
 namespace window {
 namespace {
 
 using sjis::lit;
-
-constexpr toolkit::Color kRed = 0x0000FF;
 
 }  // namespace
 
@@ -26,7 +25,7 @@ void TForm1::enemy_attack() {
     show_msg("Miss!");
     return;
   }
-  blink_message_line(kRed);
+  blink_message_line(colors::kRed);
   show_msg(std::to_string(d) + lit("ダメージくらった"));
   my.hp -= d;
   refresh_status();

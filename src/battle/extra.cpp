@@ -4,7 +4,8 @@
 #include <string>
 #include <utility>
 
-#include "state/sjis.h"
+#include "base/sjis.h"
+#include "state/media_files.h"
 #include "window/tform1.h"
 
 namespace window {
@@ -23,7 +24,7 @@ constexpr int kLastPlot = 511;
 void TForm1::hatena_bClick() {
   if (my.mp < kExtraCost) {
     // In a fight the enemy does not answer.
-    play_se("but.wav");
+    play_se(state::se::but);
     moji_l.set_text(lit("MPが足りません"));
     return;
   }
@@ -33,13 +34,13 @@ void TForm1::hatena_bClick() {
   }
   if (my.job == kWizard) {
     my.mp -= kExtraCost;
-    play_se("sword2.wav");
+    play_se(state::se::sword2);
     show_msg(lit("＞イリューガ"));
     flash_cg();
     hit_enemy(2 * my.lv + my.job_lv.get(kWizard) + platform_.random.below(2));
   } else if (my.job == kShadow) {
     my.mp -= kExtraCost;
-    play_se("sword2.wav");
+    play_se(state::se::sword2);
     show_msg(lit("＞竜言語魔法"));
     flash_cg();
     // The HP the player has lost.
@@ -48,7 +49,7 @@ void TForm1::hatena_bClick() {
     game_.enemy.hp -= damage;
   } else if (my.job == kTrickster) {
     my.mp -= kExtraCost;
-    play_se("sword2.wav");
+    play_se(state::se::sword2);
     show_msg(lit("＞いたずら"));
     flash_black();
     // Never ends a fight by itself: the enemy receives the living player's HP.
@@ -58,7 +59,7 @@ void TForm1::hatena_bClick() {
   } else {
     // Nothing is spent and the enemy does not answer.
     moji_l.set_text(lit("使えません。"));
-    play_se("but.wav");
+    play_se(state::se::but);
     return;
   }
   end_of_turn();
@@ -74,10 +75,10 @@ void TForm1::warp() {
   toolkit::Answer answer = platform_.ui.confirm(lit("一番先の所有地は、") + std::to_string(target) +
                                                 lit("ｍ地点ですが、そこまでワープしますか？"));
   if (answer == toolkit::Answer::no) {
-    play_se("but.wav");
+    play_se(state::se::but);
     return;
   }
-  play_se("sword2.wav");
+  play_se(state::se::sword2);
   flash_black();
   my.mp -= kExtraCost;
   my.dist = target;

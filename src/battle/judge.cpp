@@ -4,8 +4,9 @@
 #include <cstdint>
 #include <string>
 
+#include "base/sjis.h"
+#include "state/media_files.h"
 #include "state/paths.h"
-#include "state/sjis.h"
 #include "window/tform1.h"
 
 namespace window {
@@ -44,7 +45,7 @@ void TForm1::judge() {
 }
 
 void TForm1::win() {
-  play_se("win.wav");
+  play_se(state::se::win);
   shrink_picture();
   cg.clear();
   show_msg(lit("敵をたおした!"));
@@ -121,7 +122,7 @@ void TForm1::count_win() {
 }
 
 void TForm1::die() {
-  play_se("die.wav");
+  play_se(state::se::die);
   if (rises(my.job, platform_.random)) {
     // The fight goes on with the player at 0 HP or below.
     show_msg(lit("死んでしまったぞ・・・!"));
@@ -129,7 +130,7 @@ void TForm1::die() {
     return;
   }
   // Without its picture the death goes on with all its losses.
-  if (bak.load(state::cg_file(platform_.base_dir, "die.bmp"))) grow_picture();
+  if (bak.load(state::cg_file(platform_.base_dir, state::pic::die))) grow_picture();
   show_msg(lit("死んでしまったぞ・・・!"));
   cg.clear();
   if (rises(my.job, platform_.random)) {

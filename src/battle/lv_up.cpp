@@ -2,7 +2,8 @@
 
 #include <string>
 
-#include "state/sjis.h"
+#include "base/sjis.h"
+#include "state/media_files.h"
 #include "window/tform1.h"
 
 namespace window {
@@ -20,7 +21,7 @@ constexpr int kExtraMp = 10;
 void TForm1::lv_up() {
   refresh_status();
   if (my.exp >= kExpPerLevel) {
-    play_se("lvup.wav");
+    play_se(state::se::lvup);
     my.lv += 1;
     my.exp = 0;
     std::int32_t a = 1 + platform_.random.below(3);
@@ -33,13 +34,13 @@ void TForm1::lv_up() {
     my.point += 2;
   }
   if (my.max_mp >= kMagicMp && my.magic == 0) {
-    play_se("lvup.wav");
+    play_se(state::se::lvup);
     show_msg(lit("なんと魔法を覚えた!!"));
     my.magic = 1;
     my.point += 20;
   }
   if (my.max_mp >= kExtraMp && my.extra == 0) {
-    play_se("lvup.wav");
+    play_se(state::se::lvup);
     show_msg(lit("なんとエクストラを覚えた!!"));
     my.extra = 1;
     my.point += 50;

@@ -2,7 +2,8 @@
 
 #include <string>
 
-#include "state/sjis.h"
+#include "base/sjis.h"
+#include "state/media_files.h"
 #include "window/tform1.h"
 
 namespace window {
@@ -19,11 +20,11 @@ constexpr int kAngel = 8;
 void TForm1::magic_bClick() {
   if (my.mp < kHealCost) {
     // In a fight the enemy does not answer.
-    play_se("but.wav");
+    play_se(state::se::but);
     moji_l.set_text(lit("MPが足りません"));
     return;
   }
-  play_se("magic.wav");
+  play_se(state::se::magic);
   flash_blue();
   if (game_.in_battle == 0) {
     my.mp -= kHealCost;

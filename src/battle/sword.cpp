@@ -4,7 +4,9 @@
 #include <iterator>
 #include <string>
 
-#include "state/sjis.h"
+#include "base/sjis.h"
+#include "state/media_files.h"
+#include "window/colors.h"
 #include "window/tform1.h"
 
 namespace window {
@@ -12,8 +14,6 @@ namespace {
 
 using sjis::lit;
 
-constexpr toolkit::Color kBlack = 0x000000;
-constexpr toolkit::Color kYellow = 0x00FFFF;
 constexpr int kSlashPenWidth = 3;
 // Paints the whole picture black; the pen's border falls outside the visible 100 x 100.
 constexpr toolkit::Rect kBeyondPicture = {-3, -3, 103, 103};
@@ -31,10 +31,10 @@ constexpr int kMaster = 10;
 }  // namespace
 
 void TForm1::ken_bClick() {
-  play_se("sword.wav");
+  play_se(state::se::sword);
   toolkit::Canvas& c = cg.canvas();
-  c.set_brush_color(kBlack);
-  c.set_pen_color(kYellow);
+  c.set_brush_color(colors::kBlack);
+  c.set_pen_color(colors::kYellow);
   c.set_pen_width(kSlashPenWidth);
   if (game_.in_battle == 0) c.rectangle(kBeyondPicture);
   slash();

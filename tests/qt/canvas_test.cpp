@@ -6,12 +6,12 @@
 #include <QImage>
 #include <string>
 
+#include "base/sjis.h"
 #include "fakes/temp_folder.h"
 #include "qt/fonts.h"
 #include "qt/picture.h"
 #include "qt/qt_ui.h"
 #include "qt_test_support.h"
-#include "state/sjis.h"
 
 namespace {
 

@@ -7,10 +7,10 @@
 #include <QPushButton>
 #include <QTest>
 
+#include "base/sjis.h"
 #include "fakes/temp_folder.h"
 #include "qt/qt_ui.h"
 #include "qt_test_support.h"
-#include "state/sjis.h"
 
 namespace {
 

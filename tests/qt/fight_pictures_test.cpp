@@ -16,8 +16,8 @@
 #include "qt/qt_ui.h"
 #include "qt_test_support.h"
 #include "state/save_file.h"
-#include "state/sjis.h"
-#include "window/application.h"
+#include "base/sjis.h"
+#include "game/application.h"
 
 namespace {
 

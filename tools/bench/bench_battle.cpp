@@ -1,4 +1,4 @@
-#include "bench_battle.h"
+#include "bench/bench_battle.h"
 
 #include <QEvent>
 #include <QObject>
@@ -8,7 +8,7 @@
 #include <cstdio>
 #include <vector>
 
-#include "state/sjis.h"
+#include "base/sjis.h"
 
 namespace bench {
 

@@ -5,7 +5,7 @@
 #include <functional>
 #include <string>
 
-#include "bench_setup.h"
+#include "bench/bench_setup.h"
 
 namespace bench {
 

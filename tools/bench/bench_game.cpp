@@ -15,14 +15,14 @@
 #include <string>
 #include <vector>
 
-#include "bench_battle.h"
-#include "bench_road.h"
-#include "bench_setup.h"
-#include "effect_latency.h"
+#include "bench/bench_battle.h"
+#include "bench/bench_road.h"
+#include "bench/bench_setup.h"
+#include "bench/effect_latency.h"
+#include "bench/first_frame.h"
+#include "bench/idle_cpu.h"
+#include "bench/pause_ratios.h"
 #include "fakes/temp_folder.h"
-#include "first_frame.h"
-#include "idle_cpu.h"
-#include "pause_ratios.h"
 
 namespace {
 

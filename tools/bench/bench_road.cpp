@@ -1,4 +1,4 @@
-#include "bench_road.h"
+#include "bench/bench_road.h"
 
 namespace bench {
 

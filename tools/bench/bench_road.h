@@ -5,7 +5,7 @@
 #include <cstdint>
 #include <vector>
 
-#include "pause_ratios.h"
+#include "bench/pause_ratios.h"
 #include "toolkit/random.h"
 #include "window/tform1.h"
 
