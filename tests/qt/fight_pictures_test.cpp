@@ -91,7 +91,7 @@ class QtFightPictures : public ::testing::Test {
   fakes::FakeMediaPlayer media_player{tape};
   qt::QtUi ui{folder.path(), sjis::from_utf8("すやりん")};
   toolkit::Platform platform{ui, clock, random, wave_mix, media_player, folder.path()};
-  window::Application app{platform};
+  game::Application app{platform};
 };
 
 // Outside a fight: a black picture, a yellow three-pixel stroke after each pause, and black
