@@ -89,7 +89,7 @@ class QtFightPictures : public ::testing::Test {
   fakes::ScriptedRandom random;
   fakes::FakeWaveMix wave_mix{tape};
   fakes::FakeMediaPlayer media_player{tape};
-  qt::QtUi ui{folder.path(), sjis::from_utf8("すやりん")};
+  qt::QtUi ui{sjis::from_utf8("すやりん")};
   toolkit::Platform platform{ui, clock, random, wave_mix, media_player, folder.path()};
   game::Application app{platform};
 };

@@ -56,7 +56,7 @@ void idle_for(int ms) {
 StartedGame::StartedGame(int& argc, char** argv, const std::filesystem::path& base,
                          toolkit::Random* random)
     : outputs_(open_outputs(argc, argv)),
-      ui_(base, sjis::lit("すやりん")),
+      ui_(sjis::lit("すやりん")),
       platform_{ui_,
                 clock_,
                 random != nullptr ? *random : random_,
