@@ -59,6 +59,16 @@ TEST(Replay, WalksOnTheRoad) {
   }
 }
 
+// Fights met on the road, laid out like the walks.
+TEST(Replay, FightsOnTheRoad) {
+  for (const char* name : {"battle_win", "battle_death", "battle_necro", "battle_warp"}) {
+    fakes::TempFolder folder;
+    std::string transcript = replay_transcript(name, folder);
+    EXPECT_EQ(transcript, file_bytes(kHere / name / "expected_transcript.txt")) << name;
+    EXPECT_EQ(folder.read("dat/my.dat"), file_bytes(kHere / name / "expected_my.dat")) << name;
+  }
+}
+
 TEST(Replay, ScriptErrorsNameTheirLine) {
   const std::pair<const char*, const char*> cases[] = {
       {"click\n", "line 1: unknown command: click"},

@@ -4,7 +4,9 @@
 //   - the CPU time of the game idling 10 s on the title and on the game screen / a bare Qt
 //     window with the same 10 ms timer idling beside it;
 //   - the wall time of show_msg (0, 4 and 40 bytes), of each flash, of a step forward and back
-//     and of the trap's fall / the pauses they make.
+//     and of the trap's fall / the pauses they make;
+//   - the wall time of a sword turn in a fight / its pauses, and of the win's and the death's
+//     pictures beside their 51 frames.
 // Runs on the display of $DISPLAY, or offscreen when there is none.
 
 #include <QApplication>
@@ -13,6 +15,7 @@
 #include <string>
 #include <vector>
 
+#include "bench/bench_battle.h"
 #include "bench/bench_road.h"
 #include "bench/bench_setup.h"
 #include "bench/effect_latency.h"
@@ -84,6 +87,7 @@ void pause_ratios(int& argc, char** argv, const std::filesystem::path& base) {
     print_ratio(r.what + ", median of " + std::to_string(kPauseRounds), r.wall_ms, r.paused_ms,
                 1.02);
   }
+  bench::report_battle(game, kPauseRounds, print_ratio);
 }
 
 }  // namespace
