@@ -1,5 +1,6 @@
 #!/usr/bin/env bash
 # Installs what is missing, builds everything and runs every test:
+#   0. the include rules of HACKING.md;
 #   1. the full build (game, tools, tests) with its tests;
 #   2. the toolkit-free game's tests again under AddressSanitizer and UndefinedBehaviorSanitizer;
 #   3. the fuzz targets for 30 seconds each, under the same sanitizers.
@@ -8,6 +9,9 @@ cd "$(dirname "$0")/.."
 
 scripts/install-deps.sh
 jobs=$(nproc)
+
+echo "== include rules"
+scripts/check-includes.py
 
 echo "== full build and tests"
 cmake -S . -B build -DCMAKE_BUILD_TYPE=RelWithDebInfo > /dev/null

@@ -11,13 +11,13 @@
 #include <thread>
 
 #include "audio/audio_system.h"
+#include "base/sjis.h"
+#include "game/application.h"
 #include "qt/fonts.h"
 #include "qt/qt_ui.h"
-#include "state/sjis.h"
 #include "toolkit/clock.h"
 #include "toolkit/platform.h"
 #include "toolkit/random.h"
-#include "window/application.h"
 
 namespace {
 
@@ -48,7 +48,7 @@ int main(int argc, char** argv) {
   toolkit::SleepClock clock;
   toolkit::ClockSeededRandom random;
   toolkit::Platform platform{ui, clock, random, sound->wave_mix(), sound->media_player(), base_dir};
-  window::Application app(platform);
+  game::Application app(platform);
   app.start();
   return qapp.exec();
 }

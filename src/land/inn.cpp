@@ -1,7 +1,8 @@
 // A night at the inn on owned land: one 円 per level, a third of the HP and a quarter of the
 // MP back.
 
-#include "state/sjis.h"
+#include "base/sjis.h"
+#include "state/media_files.h"
 #include "window/tform1.h"
 
 namespace window {
@@ -10,11 +11,11 @@ using sjis::lit;
 
 void TForm1::stay_at_inn() {
   if (my.gold < my.lv) {
-    play_se("but.wav");
+    play_se(state::se::but);
     moji_l.set_text(lit("お金が足りません"));
     return;
   }
-  play_se("sleep.wav");
+  play_se(state::se::sleep);
   my.gold -= my.lv;
   moji_l.set_text(lit("zzZZZZ..\r少し回復した"));
   // HP and MP may pass their maxima here; the next refresh lowers them.

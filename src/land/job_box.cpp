@@ -1,6 +1,7 @@
 // The buttons of the reincarnation box: one per job, and "戻る" to close the box.
 
-#include "state/sjis.h"
+#include "base/sjis.h"
+#include "state/media_files.h"
 #include "window/tform1.h"
 
 namespace window {
@@ -46,7 +47,7 @@ void TForm1::job_ex_bClick() {
 }
 
 void TForm1::Button14Click() {
-  play_se("but.wav");
+  play_se(state::se::but);
   job_box.set_visible(false);
   moji_l.set_text(sjis::lit("どうしますか？"));
 }

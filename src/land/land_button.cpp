@@ -3,7 +3,8 @@
 
 #include <string>
 
-#include "state/sjis.h"
+#include "base/sjis.h"
+#include "state/media_files.h"
 #include "window/tform1.h"
 
 namespace window {
@@ -11,7 +12,7 @@ namespace window {
 using sjis::lit;
 
 void TForm1::tochi_bClick() {
-  play_se("key.wav");
+  play_se(state::se::key);
   const std::string caption = tochi_b.text();
   if (caption == lit("この土地を買う")) {
     buy_land();

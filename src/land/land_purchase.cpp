@@ -4,7 +4,8 @@
 #include <cstdint>
 #include <string>
 
-#include "state/sjis.h"
+#include "base/sjis.h"
+#include "state/media_files.h"
 #include "window/tform1.h"
 
 namespace window {
@@ -37,7 +38,7 @@ bool stone_lies_at(std::int32_t dist) {
 // there the click is refused before any question.
 void TForm1::buy_land() {
   if (!my.land.holds(my.dist) || my.land.get(my.dist) != state::lawless) {
-    play_se("but.wav");
+    play_se(state::se::but);
     return;
   }
   // 1, 2. Within land the price runs from 1 to 1537 円.
@@ -47,17 +48,17 @@ void TForm1::buy_land() {
                                                 "\r" + std::to_string(price) + lit("円"));
   // 3.
   if (answer == toolkit::Answer::no) {
-    play_se("but.wav");
+    play_se(state::se::but);
     return;
   }
   // 4.
   if (my.gold < price) {
     moji_l.set_text(lit("お金が足りません"));
-    play_se("but.wav");
+    play_se(state::se::but);
     return;
   }
   // 5. The inn caption and the house show before the message is typed.
-  play_se("buy.wav");
+  play_se(state::se::buy);
   my.land.set(my.dist, state::owned);
   my.gold -= price;
   refresh_status();

@@ -5,7 +5,8 @@
 #include <cstdint>
 #include <string>
 
-#include "state/sjis.h"
+#include "base/sjis.h"
+#include "state/media_files.h"
 #include "window/tform1.h"
 
 namespace window {
@@ -44,19 +45,19 @@ std::string too_few_stones_text(std::int32_t stones) {
 
 void TForm1::reincarnate(int n) {
   const JobPrice& price = kJobPrices.at(static_cast<std::size_t>(n));
-  play_se("key.wav");
+  play_se(state::se::key);
   if (platform_.ui.confirm(lit("転生しますか？")) == toolkit::Answer::no) {
-    play_se("but.wav");
+    play_se(state::se::but);
     return;
   }
   if (my.ten < price.stones) {
-    play_se("but.wav");
+    play_se(state::se::but);
     moji_l.set_text(too_few_stones_text(price.stones));
     return;
   }
   my.job = n;
   show_msg(my.name + lit("は【") + game_.jobs.get(n) + lit("】に転生を遂げた。"));
-  play_se("next.wav");
+  play_se(state::se::next);
   my.ten -= price.stones;
   my.point += price.points;
 }

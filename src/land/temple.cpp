@@ -3,7 +3,8 @@
 
 #include <cstdint>
 
-#include "state/sjis.h"
+#include "base/sjis.h"
+#include "state/media_files.h"
 #include "window/tform1.h"
 
 namespace window {
@@ -25,7 +26,7 @@ std::int32_t sum_of_job_levels_1_to_12(const state::tmy& my) {
 
 void TForm1::open_temple() {
   job_box.move(0, 0);
-  play_se("key.wav");
+  play_se(state::se::key);
   // "貴方なた" kept as the game spells it.
   moji_l.set_text(lit("どの人生を送りますか？\r貴方なたは今【") + game_.jobs.get(my.job) +
                   lit("】です。"));

@@ -2,7 +2,7 @@
 
 #include <cerrno>
 
-#include "state/sjis.h"
+#include "base/sjis.h"
 
 namespace state {
 

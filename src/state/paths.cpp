@@ -1,6 +1,6 @@
 #include "state/paths.h"
 
-#include "state/sjis.h"
+#include "base/sjis.h"
 
 namespace state {
 

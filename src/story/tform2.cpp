@@ -13,13 +13,16 @@ toolkit::WindowSpec story_window() {
 
 }  // namespace
 
-TForm2::TForm2(toolkit::Ui& ui, window::TForm1& form1)
+TForm2::TForm2(toolkit::Ui& ui, MainWindow& form1)
     : form(ui.make_window(story_window())), form1_(form1) {
   form.set_on_close([this] { return FormClose(); });
 }
 
+// No chapter plays yet: the main window stays as it is.
+void TForm2::open_story(int) {}
+
 bool TForm2::FormClose() {
-  return form1_.form.close();
+  return form1_.close();
 }
 
 }  // namespace story

@@ -1,14 +1,17 @@
 #pragma once
 // The story window, where the chapters of the story play while the main window is hidden.
 
+#include "story/main_window.h"
 #include "toolkit/ui.h"
-#include "window/tform1.h"
 
 namespace story {
 
 class TForm2 {
  public:
-  TForm2(toolkit::Ui& ui, window::TForm1& form1);
+  TForm2(toolkit::Ui& ui, MainWindow& form1);
+
+  // Plays chapter n; returns once its first text waits for "OK".
+  void open_story(int n);
 
   // Closing the story window closes the main window, which saves and ends the program; when
   // the main window stays open (its save failed), so does this one.
@@ -17,7 +20,7 @@ class TForm2 {
   toolkit::Window& form;
 
  private:
-  window::TForm1& form1_;
+  MainWindow& form1_;
 };
 
 }  // namespace story

@@ -26,9 +26,9 @@ class TForm1 : public TForm1Design {
   bool FormClose();
   void FormDestroy();
   void Timer1Timer();
-  void bClick();
-  void testClick();
-  void Button16Click();
+  void bClick();         // "NEW GAME"
+  void testClick();      // "COUTINUE"
+  void Button16Click();  // Button16, off the window: the message box
 
   // Operations shared by the handlers.
   void new_game();

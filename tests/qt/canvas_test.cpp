@@ -4,11 +4,11 @@
 
 #include <QImage>
 
+#include "base/sjis.h"
 #include "fakes/temp_folder.h"
 #include "qt/picture.h"
 #include "qt/qt_ui.h"
 #include "qt_test_support.h"
-#include "state/sjis.h"
 
 namespace {
 

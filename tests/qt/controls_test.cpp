@@ -6,10 +6,10 @@
 #include <QIcon>
 #include <QPushButton>
 
+#include "base/sjis.h"
 #include "fakes/temp_folder.h"
 #include "qt/qt_ui.h"
 #include "qt_test_support.h"
-#include "state/sjis.h"
 
 namespace {
 

@@ -7,11 +7,11 @@
 #include <QPushButton>
 #include <QTest>
 
+#include "base/sjis.h"
 #include "fakes/temp_folder.h"
 #include "qt/qt_ui.h"
 #include "qt/window.h"
 #include "qt_test_support.h"
-#include "state/sjis.h"
 
 namespace {
 

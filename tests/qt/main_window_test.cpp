@@ -10,17 +10,17 @@
 #include <memory>
 #include <optional>
 
+#include "base/sjis.h"
 #include "fakes/fake_clock.h"
 #include "fakes/fake_sound.h"
 #include "fakes/scripted_random.h"
 #include "fakes/tape.h"
 #include "fakes/temp_folder.h"
+#include "game/application.h"
 #include "qt/qt_ui.h"
 #include "qt_test_support.h"
 #include "state/game_state.h"
 #include "state/save_file.h"
-#include "state/sjis.h"
-#include "window/application.h"
 
 namespace {
 
@@ -190,7 +190,7 @@ TEST_F(QtMainWindow, EveryControlStandsWhereTheDesignPutsItInItsColours) {
 }
 
 TEST_F(QtMainWindow, TitleScreenIsDrawnPixelForPixelAsItsReferencePicture) {
-  window::Application app(platform);
+  game::Application app(platform);
   app.start();
   QImage shot = top().grab().toImage().convertToFormat(QImage::Format_RGB32);
   QString reference_file = QStringLiteral(ZANDORIA_QT_TEST_DIR "/title_screen.png");
@@ -204,7 +204,7 @@ TEST_F(QtMainWindow, TitleScreenIsDrawnPixelForPixelAsItsReferencePicture) {
 }
 
 TEST_F(QtMainWindow, Button16HasTheFirstFocusAndEnterShowsItsMessage) {
-  window::Application app(platform);
+  game::Application app(platform);
   app.start();
   ASSERT_TRUE(QTest::qWaitForWindowActive(&top()));
   QWidget* focused = QApplication::focusWidget();
@@ -220,7 +220,7 @@ TEST_F(QtMainWindow, Button16HasTheFirstFocusAndEnterShowsItsMessage) {
 }
 
 TEST_F(QtMainWindow, NewGameStaysOnTheTitleOnEscapeAndStartsWhenTheDialogIsClosed) {
-  window::Application app(platform);
+  game::Application app(platform);
   app.start();
   auto& new_game = dynamic_cast<QPushButton&>(child(top(), "BitBtn3"));
   app.game().my.name = sjis::from_utf8("ミミ");

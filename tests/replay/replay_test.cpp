@@ -5,13 +5,13 @@
 #include <fstream>
 #include <sstream>
 
+#include "base/sjis.h"
 #include "fakes/fake_clock.h"
 #include "fakes/fake_ui.h"
 #include "fakes/tape.h"
 #include "fakes/temp_folder.h"
 #include "replay/splitmix_random.h"
 #include "replay/transcript.h"
-#include "state/sjis.h"
 
 namespace {
 
@@ -104,20 +104,19 @@ TEST(SplitMixRandom, KnownStreamAndBounds) {
 class MessageLineTranscript : public ::testing::Test {
  protected:
   MessageLineTranscript() {
-    tape.listener = [this](const std::string& e) { transcript.on_event(e); };
-    ui.options.on_set_text = [this](const fakes::FakeLabel& l, const std::string& s) {
-      transcript.on_set_text(l, s);
-    };
+    tape.observer = [this](const fakes::Event& e) { transcript.on_event(e); };
   }
   void set(const char* text) { moji_l.set_text(sjis::from_utf8(text)); }
   // The steps of a typed message, as the main window types it.
   void typed(const char* text) {
     std::string bytes = sjis::from_utf8(text);
+    moji_l.set_typing(true);
     for (std::size_t k = 0; 2 * k <= bytes.size() + 1; ++k) {
       moji_l.set_text(bytes.substr(0, std::min(2 * k, bytes.size())));
       window.repaint();
       clock.pause(15);
     }
+    moji_l.set_typing(false);
     window.repaint();
     clock.pause(500);
   }
@@ -139,9 +138,28 @@ TEST_F(MessageLineTranscript, TellsTypedFromSetTexts) {
   clock.pause(20);
   set("a\rb");
   typed("");
-  transcript.flush();
   EXPECT_EQ(lines, (std::vector<std::string>{"set ", "msg 敵だ", "set 剣をふってみた", "set a\\rb",
                                              "msg "}));
+}
+
+TEST_F(MessageLineTranscript, ATextSetAtOnceStaysSetWhateverFollowsIt) {
+  set("ヒューン！！");
+  window.repaint();
+  clock.pause(15);
+  EXPECT_EQ(lines, (std::vector<std::string>{"set ヒューン！！"}));
+}
+
+TEST_F(MessageLineTranscript, FollowsEveryButtonAndBoxButNotTheStatusPanelsButtons) {
+  toolkit::GroupBox& box = window.add_group({.name = "any_box"});
+  toolkit::Button& inside = box.add_button({.name = "inside_b"});
+  toolkit::Button& magic_b = window.add_button({.name = "magic_b"});
+  toolkit::Label& label = window.add_label({.name = "any_l"});
+  inside.set_visible(false);
+  box.set_visible(false);
+  magic_b.set_visible(false);
+  label.set_visible(false);
+  box.set_visible(true);
+  EXPECT_EQ(lines, (std::vector<std::string>{"hide inside_b", "hide any_box", "show any_box"}));
 }
 
 }  // namespace

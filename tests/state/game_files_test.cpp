@@ -6,11 +6,11 @@
 
 #include <string>
 
+#include "base/sjis.h"
 #include "fakes/fake_ui.h"
 #include "fakes/tape.h"
 #include "fakes/temp_folder.h"
 #include "state/save_file.h"
-#include "state/sjis.h"
 
 namespace {
 

@@ -1,14 +1,14 @@
-#include "bench_setup.h"
+#include "bench/bench_setup.h"
 
 #include <QEventLoop>
 #include <QMetaObject>
 #include <fstream>
 #include <future>
 
+#include "base/sjis.h"
 #include "qt/fonts.h"
 #include "state/game_state.h"
 #include "state/save_file.h"
-#include "state/sjis.h"
 
 namespace bench {
 

@@ -11,11 +11,11 @@
 #include <thread>
 
 #include "audio/audio_system.h"
+#include "game/application.h"
 #include "qt/qt_ui.h"
 #include "toolkit/clock.h"
 #include "toolkit/platform.h"
 #include "toolkit/random.h"
-#include "window/application.h"
 
 namespace bench {
 
@@ -46,7 +46,7 @@ class StartedGame {
   toolkit::SleepClock clock_;
   toolkit::ClockSeededRandom random_;
   toolkit::Platform platform_;
-  window::Application app_;
+  game::Application app_;
 };
 
 // A Qt window of the main window's size with an empty 10 ms timer.

@@ -2,13 +2,10 @@
 
 #include <stdexcept>
 
-#include "fakes/fake_clock.h"
-#include "fakes/fake_sound.h"
-#include "fakes/fake_ui.h"
-#include "fakes/tape.h"
+#include "fakes/fake_platform.h"
+#include "game/application.h"
 #include "replay/splitmix_random.h"
 #include "replay/transcript.h"
-#include "window/application.h"
 
 namespace replay {
 namespace {
@@ -18,18 +15,13 @@ class Session {
  public:
   Session(const std::filesystem::path& folder, std::uint64_t seed,
           const std::function<void(const std::string&)>& out)
-      : ui_(tape_),
-        clock_(tape_),
+      : fake_(folder),
+        ui_(fake_.ui),
         random_(seed),
-        wave_mix_(tape_),
-        media_player_(tape_),
-        platform_{ui_, clock_, random_, wave_mix_, media_player_, folder},
+        platform_(fake_.platform(random_)),
         transcript_(out),
         app_(platform_) {
-    tape_.listener = [this](const std::string& event) { transcript_.on_event(event); };
-    ui_.options.on_set_text = [this](const fakes::FakeLabel& label, const std::string& sjis) {
-      transcript_.on_set_text(label, sjis);
-    };
+    fake_.tape.observer = [this](const fakes::Event& event) { transcript_.on_event(event); };
     // The 10 ms timer keeps ticking while a confirmation waits for its answer.
     ui_.while_asking = [this] { tick(); };
   }
@@ -37,7 +29,6 @@ class Session {
   void start() {
     app_.start();
     tick();
-    transcript_.flush();
   }
 
   void click(const Command& command, const std::vector<toolkit::Answer>& answers) {
@@ -54,13 +45,11 @@ class Session {
     }
     ui_.clear_answers();  // answers no dialog asked for are passed over
     tick();
-    transcript_.flush();
   }
 
   void close() {
     fakes::FakeWindow& main = *ui_.windows().front();
     if (!main.closed()) main.close();
-    transcript_.flush();
   }
 
  private:
@@ -132,15 +121,12 @@ class Session {
     return true;
   }
 
-  fakes::Tape tape_;
-  fakes::FakeUi ui_;
-  fakes::FakeClock clock_;
+  fakes::FakePlatform fake_;
+  fakes::FakeUi& ui_;
   SplitMixRandom random_;
-  fakes::FakeWaveMix wave_mix_;
-  fakes::FakeMediaPlayer media_player_;
   toolkit::Platform platform_;
   Transcript transcript_;
-  window::Application app_;
+  game::Application app_;
 };
 
 }  // namespace
