@@ -20,10 +20,18 @@ std::string io_error_text(int error_number) {
     case EDQUOT:
       return sjis::lit("ﾃﾞｨｽｸに空きがありません");
     case EISDIR:
-      return sjis::lit("ﾌｧｲﾙを開けません");
+      return cannot_open_text();
     default:
       return sjis::lit("ﾌｧｲﾙの入出力ｴﾗｰです");
   }
+}
+
+std::string cannot_open_text() {
+  return sjis::lit("ﾌｧｲﾙを開けません");
+}
+
+std::string too_large_text() {
+  return sjis::lit("ﾌｧｲﾙが大きすぎます");
 }
 
 std::string not_a_number_text() {

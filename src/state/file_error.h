@@ -15,6 +15,10 @@ struct FileResult {
 
 // The text for an operating-system error number of a failed open, read or write.
 std::string io_error_text(int error_number);
+// The text for a file that is no regular file: a folder, a device, a pipe.
+std::string cannot_open_text();
+// The text for a file too large to be one of the game's.
+std::string too_large_text();
 // The text for a number line that holds no number.
 std::string not_a_number_text();
 // The error box's text: the failure's text and a full stop.

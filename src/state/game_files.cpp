@@ -32,9 +32,20 @@ void load_save(tmy& my, const std::filesystem::path& base, toolkit::ErrorBox& er
   report(read_save(bytes, my), errors);
 }
 
+// Keeps my.dat as it is as the backup before it is replaced. Nothing to keep when it cannot be
+// read; a backup that cannot be written does not stop the save.
+void keep_backup(const std::filesystem::path& base) {
+  std::string old_save;
+  if (!read_file(save_file(base), old_save).ok) return;
+  write_file_atomically(save_backup_file(base), old_save);
+}
+
 }  // namespace
 
 void load_data(GameState& game, const std::filesystem::path& base, toolkit::ErrorBox& errors) {
+  remove_leftover_temporaries(save_file(base));
+  remove_leftover_temporaries(save_backup_file(base));
+  remove_leftover_temporaries(submission_file(base));
   load_save(game.my, base, errors);
   std::vector<std::string> lines;
   if (load_lines(dat_file(base, "name.dat"), kNameLines, errors, lines)) {
@@ -52,8 +63,8 @@ void load_data(GameState& game, const std::filesystem::path& base, toolkit::Erro
   }
 }
 
-bool save_data(const GameState& game, const std::filesystem::path& base,
-               toolkit::ErrorBox& errors) {
+bool save_data(const GameState& game, const std::filesystem::path& base, toolkit::ErrorBox& errors) {
+  keep_backup(base);
   if (!report(write_file_atomically(save_file(base), write_save(game.my)), errors)) return false;
   return report(write_file_atomically(submission_file(base), submission_text(game)), errors);
 }

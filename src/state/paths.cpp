@@ -4,6 +4,17 @@
 
 namespace state {
 
+std::filesystem::path executable_folder() {
+  return folder_of_link_target("/proc/self/exe");
+}
+
+std::filesystem::path folder_of_link_target(const std::filesystem::path& link) {
+  std::error_code error;
+  std::filesystem::path target = std::filesystem::read_symlink(link, error);
+  if (error) return {};
+  return target.parent_path();
+}
+
 std::filesystem::path dat_file(const std::filesystem::path& base, const std::string& sjis_name) {
   return base / "dat" / sjis::to_utf8(sjis_name);
 }
@@ -14,6 +25,10 @@ std::filesystem::path cg_file(const std::filesystem::path& base, const std::stri
 
 std::filesystem::path save_file(const std::filesystem::path& base) {
   return base / "dat" / "my.dat";
+}
+
+std::filesystem::path save_backup_file(const std::filesystem::path& base) {
+  return base / "dat" / "my.dat.bak";
 }
 
 std::filesystem::path submission_file(const std::filesystem::path& base) {

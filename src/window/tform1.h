@@ -98,6 +98,8 @@ class TForm1 : public TForm1Design {
   // What the status panel shows now; none before the first refresh.
   std::optional<StatusInputs> shown_;
   std::function<void(int)> story_opener_;
+  // A close failed to save; the next failing close offers to quit without saving.
+  bool save_failed_ = false;
 };
 
 }  // namespace window

@@ -15,7 +15,13 @@ void TForm1::FormCreate() {
 }
 
 bool TForm1::FormClose() {
-  return save_data();
+  if (save_data()) return true;
+  if (!save_failed_) {
+    save_failed_ = true;
+    return false;
+  }
+  return platform_.ui.confirm(lit("セーブできませんでした。セーブせずに終了しますか？")) ==
+         toolkit::Answer::yes;
 }
 
 void TForm1::FormDestroy() {

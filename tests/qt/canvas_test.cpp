@@ -31,7 +31,7 @@ class QtCanvas : public ::testing::Test {
   std::string file(const std::string& name) { return (folder.path() / name).string(); }
 
   fakes::TempFolder folder;
-  qt::QtUi ui{folder.path(), sjis::from_utf8("すやりん")};
+  qt::QtUi ui{sjis::from_utf8("すやりん")};
   toolkit::Window& window = ui.make_window({"Form", "", 239, 248, std::nullopt, {}});
   toolkit::Picture& cg = add("cg", 100, 100);
 };

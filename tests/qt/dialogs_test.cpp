@@ -41,7 +41,7 @@ class QtDialogs : public ::testing::Test {
   }
 
   fakes::TempFolder folder;
-  qt::QtUi ui{folder.path(), sjis::from_utf8("すやりん")};
+  qt::QtUi ui{sjis::from_utf8("すやりん")};
   toolkit::Window& window = ui.make_window({"Form", "", 239, 248, std::nullopt, {}});
   QString seen_caption;
   QString seen_text;

@@ -10,6 +10,7 @@
 #include "fakes/fake_ui.h"
 #include "fakes/tape.h"
 #include "fakes/temp_folder.h"
+#include "replay/arguments.h"
 #include "replay/splitmix_random.h"
 #include "replay/transcript.h"
 
@@ -85,6 +86,53 @@ TEST(Replay, UnknownButtonOrUnansweredQuestionStopsTheRun) {
   std::istringstream unanswered("click BitBtn3\n");
   EXPECT_THROW(replay::run(folder.path(), 1, replay::read_script(unanswered), [](auto&) {}),
                replay::ScriptError);
+}
+
+TEST(Replay, EffectsFinishBetweenClicksSoALongGameHoldsOnlyTheLastOnes) {
+  fakes::TempFolder folder;
+  copy_folder(kHere / "title" / "folder", folder);
+  std::string script;
+  for (int i = 0; i < 2000; ++i) script += "click BitBtn3\nanswer no\n";  // key.wav, but.wav
+  std::istringstream in(script);
+  std::size_t lines = 0;
+  replay::RunSummary summary =
+      replay::run(folder.path(), 1, replay::read_script(in), [&lines](auto&) { ++lines; });
+  EXPECT_GT(lines, 4000u);
+  EXPECT_LE(summary.held_waves, 2u);
+}
+
+TEST(ReplayArguments, TheSeedIsAWholeNumberWithoutSign) {
+  using replay::parse_seed;
+  EXPECT_EQ(parse_seed("0"), 0u);
+  EXPECT_EQ(parse_seed("18446744073709551615"), 18446744073709551615u);
+  for (const char* bad : {"-1", "+1", "", " 1", "1x", "18446744073709551616", "0x10"}) {
+    EXPECT_EQ(parse_seed(bad), std::nullopt) << bad;
+  }
+  EXPECT_FALSE(replay::parse_arguments({"folder", "--seed", "-3", "script.txt"}));
+  EXPECT_FALSE(replay::parse_arguments({"folder", "--seeds", "3", "script.txt"}));
+  auto args = replay::parse_arguments({"folder", "--seed", "3", "script.txt"});
+  ASSERT_TRUE(args);
+  EXPECT_EQ(args->seed, 3u);
+  EXPECT_EQ(args->script, "script.txt");
+}
+
+TEST(ReplayArguments, AScriptThatIsNoReadableFileIsRefused) {
+  fakes::TempFolder folder;
+  folder.write("script.txt", "click BitBtn2\n");
+  std::filesystem::create_directory(folder.path() / "folder.txt");
+  EXPECT_EQ(replay::read_script_file(folder.path() / "script.txt").size(), 1u);
+  const std::pair<const char*, const char*> cases[] = {
+      {"missing.txt", "cannot read the script: ﾌｧｲﾙが見つかりません"},
+      {"folder.txt", "cannot read the script: ﾌｧｲﾙを開けません"},
+  };
+  for (auto [name, message] : cases) {
+    try {
+      replay::read_script_file(folder.path() / name);
+      ADD_FAILURE() << name;
+    } catch (const replay::ScriptError& e) {
+      EXPECT_EQ(std::string(e.what()), message);
+    }
+  }
 }
 
 TEST(SplitMixRandom, KnownStreamAndBounds) {

@@ -37,22 +37,33 @@ class Session {
       transcript_.note("ignored " + command.name);
       return;
     }
-    for (toolkit::Answer a : answers) ui_.answer(a);
-    try {
-      button->click();
-    } catch (const std::logic_error& e) {
-      throw ScriptError("line " + std::to_string(command.line) + ": " + e.what());
-    }
-    ui_.clear_answers();  // answers no dialog asked for are passed over
+    // The effects of the last click are over by the time the player clicks again.
+    fake_.wave_mix.finish_all();
+    answered(command.line, answers, [button] { button->click(); });
     tick();
   }
 
-  void close() {
+  void close(int line, const std::vector<toolkit::Answer>& answers) {
     fakes::FakeWindow& main = *ui_.windows().front();
-    if (!main.closed()) main.close();
+    if (!main.closed()) answered(line, answers, [&main] { main.close(); });
   }
 
+  std::size_t held_waves() const { return fake_.wave_mix.held(); }
+
  private:
+  // Runs the action with the answers for the confirmations it opens; answers no dialog asked
+  // for are passed over.
+  void answered(int line, const std::vector<toolkit::Answer>& answers,
+                const std::function<void()>& action) {
+    for (toolkit::Answer a : answers) ui_.answer(a);
+    try {
+      action();
+    } catch (const std::logic_error& e) {
+      throw ScriptError("line " + std::to_string(line) + ": " + e.what());
+    }
+    ui_.clear_answers();
+  }
+
   void tick() {
     for (const auto& timer : ui_.timers()) timer->tick();
   }
@@ -131,30 +142,31 @@ class Session {
 
 }  // namespace
 
-void run(const std::filesystem::path& folder, std::uint64_t seed,
-         const std::vector<Command>& commands,
-         const std::function<void(const std::string& line)>& out) {
+RunSummary run(const std::filesystem::path& folder, std::uint64_t seed,
+               const std::vector<Command>& commands,
+               const std::function<void(const std::string& line)>& out) {
   Session session(folder, seed, out);
   session.start();
   for (std::size_t i = 0; i < commands.size(); ++i) {
     const Command& command = commands[i];
+    std::vector<toolkit::Answer> answers;
+    while (i + 1 < commands.size() && commands[i + 1].kind == Command::Kind::answer) {
+      answers.push_back(commands[++i].answer);
+    }
     switch (command.kind) {
-      case Command::Kind::click: {
-        std::vector<toolkit::Answer> answers;
-        while (i + 1 < commands.size() && commands[i + 1].kind == Command::Kind::answer) {
-          answers.push_back(commands[++i].answer);
-        }
+      case Command::Kind::click:
         session.click(command, answers);
         break;
-      }
       case Command::Kind::answer:  // no dialog is open: passed over
         break;
       case Command::Kind::close:
-        session.close();
+        session.close(command.line, answers);
         break;
     }
   }
-  session.close();
+  RunSummary summary{session.held_waves()};
+  session.close(commands.empty() ? 0 : commands.back().line, {});
+  return summary;
 }
 
 }  // namespace replay
