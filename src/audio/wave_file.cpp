@@ -7,7 +7,7 @@
 #include <cstring>
 #include <string>
 
-#include "state/file_io.h"
+#include "base/file_io.h"
 
 namespace audio {
 
@@ -71,7 +71,7 @@ bool is_pcm_8_or_16(const std::string& bytes) {
 
 std::optional<StereoSamples> load_wave(const std::filesystem::path& file, int rate) {
   std::string bytes;
-  if (!state::read_file(file, bytes).ok || !is_pcm_8_or_16(bytes)) return std::nullopt;
+  if (!base::read_file(file, bytes).ok || !is_pcm_8_or_16(bytes)) return std::nullopt;
   WavBuffer wav;
   SDL_RWops* source = SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size()));
   if (SDL_LoadWAV_RW(source, 1, &wav.spec, &wav.bytes, &wav.length) == nullptr) {

@@ -5,7 +5,7 @@
 #include <QString>
 #include <string>
 
-#include "state/file_io.h"
+#include "base/file_io.h"
 
 namespace qt {
 
@@ -33,7 +33,7 @@ QImage read_picture_file(const std::filesystem::path& file) {
   if (format.isEmpty()) return {};
   // Read by the path's own bytes: a folder name need not be valid text.
   std::string bytes;
-  if (!state::read_file(file, bytes).ok) return {};
+  if (!base::read_file(file, bytes).ok) return {};
   QByteArray data = QByteArray::fromStdString(bytes);
   QBuffer buffer(&data);
   QImageReader reader(&buffer, format);

@@ -3,8 +3,8 @@
 #include <string>
 #include <vector>
 
+#include "base/file_io.h"
 #include "state/data_files.h"
-#include "state/file_io.h"
 #include "state/paths.h"
 #include "state/save_file.h"
 #include "state/submission.h"
@@ -12,8 +12,8 @@
 namespace state {
 namespace {
 
-bool report(const FileResult& result, toolkit::ErrorBox& errors) {
-  if (!result.ok) errors.error_box(error_box_text(result));
+bool report(const base::FileResult& result, toolkit::ErrorBox& errors) {
+  if (!result.ok) errors.error_box(base::error_box_text(result));
   return result.ok;
 }
 
@@ -21,14 +21,14 @@ bool report(const FileResult& result, toolkit::ErrorBox& errors) {
 bool load_lines(const std::filesystem::path& file, int count, toolkit::ErrorBox& errors,
                 std::vector<std::string>& lines) {
   std::string bytes;
-  if (!report(read_file(file, bytes), errors)) return false;
+  if (!report(base::read_file(file, bytes), errors)) return false;
   lines = read_data_lines(bytes, count);
   return true;
 }
 
 void load_save(tmy& my, const std::filesystem::path& base, toolkit::ErrorBox& errors) {
   std::string bytes;
-  if (!report(read_file(save_file(base), bytes), errors)) return;
+  if (!report(base::read_file(save_file(base), bytes), errors)) return;
   report(read_save(bytes, my), errors);
 }
 
@@ -36,16 +36,16 @@ void load_save(tmy& my, const std::filesystem::path& base, toolkit::ErrorBox& er
 // read; a backup that cannot be written does not stop the save.
 void keep_backup(const std::filesystem::path& base) {
   std::string old_save;
-  if (!read_file(save_file(base), old_save).ok) return;
-  write_file_atomically(save_backup_file(base), old_save);
+  if (!base::read_file(save_file(base), old_save).ok) return;
+  base::write_file_atomically(save_backup_file(base), old_save);
 }
 
 }  // namespace
 
 void load_data(GameState& game, const std::filesystem::path& base, toolkit::ErrorBox& errors) {
-  remove_leftover_temporaries(save_file(base));
-  remove_leftover_temporaries(save_backup_file(base));
-  remove_leftover_temporaries(submission_file(base));
+  base::remove_leftover_temporaries(save_file(base));
+  base::remove_leftover_temporaries(save_backup_file(base));
+  base::remove_leftover_temporaries(submission_file(base));
   load_save(game.my, base, errors);
   std::vector<std::string> lines;
   if (load_lines(dat_file(base, "name.dat"), kNameLines, errors, lines)) {
@@ -63,10 +63,12 @@ void load_data(GameState& game, const std::filesystem::path& base, toolkit::Erro
   }
 }
 
-bool save_data(const GameState& game, const std::filesystem::path& base, toolkit::ErrorBox& errors) {
+bool save_data(const GameState& game, const std::filesystem::path& base,
+               toolkit::ErrorBox& errors) {
   keep_backup(base);
-  if (!report(write_file_atomically(save_file(base), write_save(game.my)), errors)) return false;
-  return report(write_file_atomically(submission_file(base), submission_text(game)), errors);
+  if (!report(base::write_file_atomically(save_file(base), write_save(game.my)), errors))
+    return false;
+  return report(base::write_file_atomically(submission_file(base), submission_text(game)), errors);
 }
 
 }  // namespace state

@@ -1,4 +1,4 @@
-#include "state/file_io.h"
+#include "base/file_io.h"
 
 #include <gtest/gtest.h>
 #include <sys/stat.h>
@@ -19,13 +19,13 @@ namespace fs = std::filesystem;
 
 std::string read_error(const fs::path& file) {
   std::string bytes = "stale";
-  state::FileResult result = state::read_file(file, bytes);
+  base::FileResult result = base::read_file(file, bytes);
   EXPECT_TRUE(bytes.empty());
   return result.ok ? "" : sjis::to_utf8(result.message);
 }
 
 std::string write_error(const fs::path& file, const std::string& bytes) {
-  state::FileResult result = state::write_file_atomically(file, bytes);
+  base::FileResult result = base::write_file_atomically(file, bytes);
   return result.ok ? "" : sjis::to_utf8(result.message);
 }
 
@@ -55,19 +55,19 @@ TEST(FileIo, ReadsOnlyRegularFiles) {
   folder.write("plain.dat", "a\r\n");
   fs::create_symlink("plain.dat", folder.path() / "link.dat");
   std::string bytes;
-  ASSERT_TRUE(state::read_file(folder.path() / "link.dat", bytes).ok);
+  ASSERT_TRUE(base::read_file(folder.path() / "link.dat", bytes).ok);
   EXPECT_EQ(bytes, "a\r\n");
 }
 
 TEST(FileIo, RefusesAFileLargerThanTheLimitWithoutReadingIt) {
   fakes::TempFolder folder;
   folder.write("huge.dat", "");
-  fs::resize_file(folder.path() / "huge.dat", state::kMaxReadBytes + 1);
+  fs::resize_file(folder.path() / "huge.dat", base::kMaxReadBytes + 1);
   EXPECT_EQ(read_error(folder.path() / "huge.dat"), "ﾌｧｲﾙが大きすぎます");
-  fs::resize_file(folder.path() / "huge.dat", state::kMaxReadBytes);
+  fs::resize_file(folder.path() / "huge.dat", base::kMaxReadBytes);
   std::string bytes;
-  EXPECT_TRUE(state::read_file(folder.path() / "huge.dat", bytes).ok);
-  EXPECT_EQ(bytes.size(), state::kMaxReadBytes);
+  EXPECT_TRUE(base::read_file(folder.path() / "huge.dat", bytes).ok);
+  EXPECT_EQ(bytes.size(), base::kMaxReadBytes);
 }
 
 TEST(FileIo, ReplacingALinkWritesWhereItPointsAndKeepsTheLink) {
@@ -124,7 +124,7 @@ TEST(FileIo, LeftoverTemporariesOfTheFileAreRemovedAndNothingElse) {
   folder.write("dat/.my.dat.zzzzzz", "");
   fs::create_directory(folder.path() / "dat/.my.dat.folder");
 
-  state::remove_leftover_temporaries(folder.path() / "dat/my.dat");
+  base::remove_leftover_temporaries(folder.path() / "dat/my.dat");
 
   EXPECT_FALSE(fs::exists(folder.path() / "dat/.my.dat.Ab12Cd"));
   EXPECT_FALSE(fs::exists(folder.path() / "dat/.my.dat.zzzzzz"));

@@ -130,7 +130,7 @@ TEST(SaveFile, LettersOnLine3FailAndKeepWhatWasReadBefore) {
   std::string edited;
   for (const std::string& l : lines) edited += l + "\r\n";
   state::tmy loaded;
-  state::FileResult result = state::read_save(edited, loaded);
+  base::FileResult result = state::read_save(edited, loaded);
   EXPECT_FALSE(result.ok);
   EXPECT_EQ(sjis::to_utf8(result.message), "入力値が数値ではありません");
   EXPECT_EQ(loaded.name, distinct_record().name);

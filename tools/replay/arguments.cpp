@@ -4,7 +4,7 @@
 #include <charconv>
 #include <sstream>
 
-#include "state/file_io.h"
+#include "base/file_io.h"
 #include "base/sjis.h"
 
 namespace replay {
@@ -28,7 +28,7 @@ std::optional<std::uint64_t> parse_seed(const std::string& text) {
 
 std::vector<Command> read_script_file(const std::filesystem::path& file) {
   std::string bytes;
-  state::FileResult result = state::read_file(file, bytes);
+  base::FileResult result = base::read_file(file, bytes);
   if (!result.ok) {
     throw ScriptError("cannot read the script: " + sjis::to_utf8(result.message));
   }

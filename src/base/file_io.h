@@ -5,9 +5,9 @@
 #include <filesystem>
 #include <string>
 
-#include "state/file_error.h"
+#include "base/file_error.h"
 
-namespace state {
+namespace base {
 
 // The largest file the game reads; every file it has is far smaller.
 constexpr std::size_t kMaxReadBytes = std::size_t{64} << 20;
@@ -26,4 +26,4 @@ FileResult write_file_atomically(const std::filesystem::path& file, const std::s
 // Removes what an interrupted write_file_atomically of this file left in its folder.
 void remove_leftover_temporaries(const std::filesystem::path& file);
 
-}  // namespace state
+}  // namespace base

@@ -1,4 +1,4 @@
-#include "state/file_io.h"
+#include "base/file_io.h"
 
 #include <fcntl.h>
 #include <sys/stat.h>
@@ -10,7 +10,7 @@
 #include <system_error>
 #include <vector>
 
-namespace state {
+namespace base {
 namespace {
 
 // Closes the descriptor when it goes out of scope unless released.
@@ -194,4 +194,4 @@ void remove_leftover_temporaries(const std::filesystem::path& file) {
   }
 }
 
-}  // namespace state
+}  // namespace base

@@ -1,10 +1,10 @@
-#include "state/file_error.h"
+#include "base/file_error.h"
 
 #include <cerrno>
 
 #include "base/sjis.h"
 
-namespace state {
+namespace base {
 
 std::string io_error_text(int error_number) {
   switch (error_number) {
@@ -42,4 +42,4 @@ std::string error_box_text(const FileResult& failure) {
   return failure.message + ".";
 }
 
-}  // namespace state
+}  // namespace base

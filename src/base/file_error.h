@@ -3,7 +3,7 @@
 
 #include <string>
 
-namespace state {
+namespace base {
 
 struct FileResult {
   bool ok = true;
@@ -24,4 +24,4 @@ std::string not_a_number_text();
 // The error box's text: the failure's text and a full stop.
 std::string error_box_text(const FileResult& failure);
 
-}  // namespace state
+}  // namespace base
