@@ -117,6 +117,29 @@ class TForm1 : public TForm1Design {
   void warp();
 
   // Land and reincarnation (src/land/).
+  // "この土地を買う" buys the plot, "宿を取る(-lv円)" rests at the inn, "転生" opens job_box.
+  void tochi_bClick();
+  void buy_land();
+  void stay_at_inn();
+  void open_temple();
+  // The job buttons of job_box, one job each; all of them run reincarnate.
+  void Button2Click();
+  void bbClick();
+  void Button4Click();
+  void Button6Click();
+  void Button7Click();
+  void Button8Click();
+  void Button13Click();
+  void Button10Click();
+  void Button11Click();
+  void Button5Click();
+  void Button9Click();
+  void Button12Click();
+  void job_ex_bClick();
+  // Takes job n for its stones, after the player's yes.
+  void reincarnate(int n);
+  // "戻る": closes job_box.
+  void Button14Click();
 
   toolkit::Timer& Timer1;
   // Typing step, shared with the story window's typewriter; 0 between typings.

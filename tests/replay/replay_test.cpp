@@ -69,6 +69,18 @@ TEST(Replay, FightsOnTheRoad) {
   }
 }
 
+// Buying at metres 10, 25 and 50, the inn, and the temple at metre 75 with its jobs.
+TEST(Replay, LandInnsAndTemples) {
+  for (const char* name : {"land_10", "land_25", "land_50", "inn", "temple_75"}) {
+    fakes::TempFolder folder;
+    std::string transcript = replay_transcript(name, folder);
+    EXPECT_EQ(transcript, file_bytes(kHere / name / "expected_transcript.txt")) << name;
+    EXPECT_EQ(folder.read("dat/my.dat"), file_bytes(kHere / name / "expected_my.dat")) << name;
+    EXPECT_EQ(folder.read("投稿.txt"), file_bytes(kHere / name / "expected_submission.txt"))
+        << name;
+  }
+}
+
 TEST(Replay, ScriptErrorsNameTheirLine) {
   const std::pair<const char*, const char*> cases[] = {
       {"click\n", "line 1: unknown command: click"},
