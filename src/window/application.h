@@ -14,8 +14,9 @@ class Application {
  public:
   explicit Application(toolkit::Platform& platform);
 
-  // Makes the main window and runs its FormCreate (the load), makes the story window hidden,
-  // then shows the main window. The toolkit's event loop runs the rest.
+  // Makes the main window and runs its FormCreate (the load), makes the story window hidden
+  // and gives the main window its way to open chapters, then shows the main window. The toolkit's
+  // event loop runs the rest.
   void start();
 
   state::GameState& game() { return game_; }

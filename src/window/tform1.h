@@ -42,10 +42,11 @@ class TForm1 : public TForm1Design {
   void play_se(const std::string& file);
   void play_bgm(const std::string& name);
   // Opens story chapter n in the story window; returns once its first text waits for "OK".
-  // The one entry point to the story from the main window's handlers.
-  void open_story(int n);
+  // The one entry point to the story from the main window's handlers. False when the chapter
+  // could not be read: the error box has shown and the main window stays as it was.
+  bool open_story(int n);
   // What open_story runs; set by whoever owns the story window.
-  void set_story_opener(std::function<void(int)> opener);
+  void set_story_opener(std::function<bool(int)> opener);
 
   // Road (src/road/).
   // Loads a picture of cg into bak, then draw_bak.
@@ -74,7 +75,7 @@ class TForm1 : public TForm1Design {
   sound::GameSound sound_;
   // What the status panel shows now; none before the first refresh.
   std::optional<StatusInputs> shown_;
-  std::function<void(int)> story_opener_;
+  std::function<bool(int)> story_opener_;
 };
 
 }  // namespace window

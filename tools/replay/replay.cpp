@@ -36,6 +36,11 @@ class Session {
 
   void start() {
     app_.start();
+    // Every chapter opened writes its number first.
+    app_.form1().set_story_opener([this](int n) {
+      transcript_.note("story " + std::to_string(n));
+      return app_.form2().open_story(n);
+    });
     tick();
     transcript_.flush();
   }

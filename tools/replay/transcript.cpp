@@ -26,13 +26,27 @@ std::string visibility_line(const std::string& event) {
 }
 
 // Tape events that stand for themselves in the transcript, with their new prefix.
-constexpr std::array<std::pair<const char*, const char*>, 5> kRenamed = {{
+constexpr std::array<std::pair<const char*, const char*>, 7> kRenamed = {{
     {"se ", "se "},
     {"confirm ", "ask "},
     {"bak.load ", "pic "},
     {"error ", "error "},
     {"message ", "message "},
+    {"kao_bak.load ", "face "},
+    {"hai_bak.load ", "bg "},
 }};
+
+// Tape events that stand for a whole transcript line of the story.
+constexpr std::array<std::pair<const char*, const char*>, 2> kStoryEvents = {{
+    // The story window's 100 ms timer runs only for the staff roll.
+    {"timer 100 on", "roll"},
+    {"Form2.hide", "storyend"},
+}};
+
+// A face or background that could not be loaded: its error box follows.
+bool failed_story_picture(const std::string& event) {
+  return starts_with(event, "kao_bak.load failed ") || starts_with(event, "hai_bak.load failed ");
+}
 
 }  // namespace
 
@@ -60,10 +74,38 @@ void Transcript::note(const std::string& line) {
 void Transcript::flush() {
   if (stage_ != Stage::none) emit("set " + sjis::to_utf8(pending_));
   stage_ = Stage::none;
+  end_story_typing();
+}
+
+void Transcript::end_story_typing() {
+  if (story_typing_) emit("type " + sjis::to_utf8(story_text_));
+  story_typing_ = false;
+  story_stage_ = Stage::none;
+}
+
+void Transcript::on_story_text_event(const std::string& event) {
+  if (story_typing_) {
+    if (event != "Form2.repaint" && event != "pause 15") end_story_typing();
+    return;
+  }
+  if (story_stage_ == Stage::set && event == "Form2.repaint") {
+    story_stage_ = Stage::repainted;
+  } else if (story_stage_ == Stage::repainted && event == "pause 15") {
+    story_typing_ = true;
+    story_stage_ = Stage::none;
+  } else {
+    story_stage_ = Stage::none;  // set at once: the label blanked for a new chapter
+  }
 }
 
 void Transcript::on_set_text(const fakes::FakeLabel& label, const std::string& sjis) {
-  if (label.name() != "moji_l" || label.window_name() != "Form1") return;
+  if (label.name() != "moji_l") return;
+  if (label.window_name() == "Form2") {
+    story_text_ = sjis;
+    if (!story_typing_) story_stage_ = Stage::set;
+    return;
+  }
+  if (label.window_name() != "Form1") return;
   message_line_ = &label;
   if (typing_) return;
   flush();
@@ -87,6 +129,14 @@ void Transcript::on_message_line_event(const std::string& event) {
 void Transcript::on_event(const std::string& event) {
   if (starts_with(event, "moji_l.text")) return;  // seen through on_set_text
   if (stage_ != Stage::none) on_message_line_event(event);
+  if (story_stage_ != Stage::none || story_typing_) on_story_text_event(event);
+  if (failed_story_picture(event)) return;
+  for (auto [from, to] : kStoryEvents) {
+    if (event == from) {
+      emit(to);
+      return;
+    }
+  }
   if (typing_ && event == "pause 500") {
     typing_ = false;
     emit("msg " + sjis::to_utf8(message_line_ != nullptr ? message_line_->text() : ""));

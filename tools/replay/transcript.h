@@ -1,7 +1,8 @@
 #pragma once
 // Turns what the in-memory toolkit records into what a player would have seen and heard,
 // one line per event: typed messages, messages set at once, sounds, music, questions,
-// buttons and boxes shown or hidden, pictures, boxes with their texts.
+// buttons and boxes shown or hidden, pictures, boxes with their texts, and the story's faces,
+// backgrounds, typed texts, staff roll and end.
 
 #include <functional>
 #include <string>
@@ -30,12 +31,19 @@ class Transcript {
 
   void emit(const std::string& line);
   void on_message_line_event(const std::string& event);
+  // The story's text is typing when it is set, the story window repainted and held 15 ms
+  // right after it; the typing ends at the first other event.
+  void on_story_text_event(const std::string& event);
+  void end_story_typing();
 
   std::function<void(const std::string&)> out_;
   const fakes::FakeLabel* message_line_ = nullptr;
   Stage stage_ = Stage::none;
   std::string pending_;
   bool typing_ = false;
+  Stage story_stage_ = Stage::none;
+  std::string story_text_;
+  bool story_typing_ = false;
 };
 
 // The text with each carriage return written as the two characters \r.
