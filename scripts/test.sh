@@ -23,7 +23,7 @@ ASAN_OPTIONS=detect_leaks=1:abort_on_error=1 UBSAN_OPTIONS=print_stacktrace=1:ha
   ctest --test-dir build-sanitize --output-on-failure -j "$jobs"
 
 echo "== fuzzing the file readers, 30 s each"
-for target in fuzz_save_file fuzz_data_file; do
+for target in fuzz_save_file fuzz_data_file fuzz_story_script; do
   mkdir -p "build-sanitize/fuzz/corpus-$target"
   "build-sanitize/fuzz/$target" -max_total_time=30 -print_final_stats=0 \
     "build-sanitize/fuzz/corpus-$target" fuzz/seeds 2>&1 | tail -n 3

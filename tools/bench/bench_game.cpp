@@ -3,7 +3,9 @@
 //   - the time from process start to the first frame / the same for the bare window;
 //   - the CPU time of the game idling 10 s on the title and on the game screen / a bare Qt
 //     window with the same 10 ms timer idling beside it;
-//   - the wall time of show_msg (0, 4 and 40 bytes) and of each flash / the pauses they make.
+//   - the wall time of show_msg (0, 4 and 40 bytes) and of each flash / the pauses they make;
+//   - the story window's zoom and the typing of a long text / their pauses, and a whole staff
+//     roll / its ticks of 100 ms.
 // Runs on the display of $DISPLAY, or offscreen when there is none.
 
 #include <QApplication>
@@ -13,6 +15,7 @@
 #include <vector>
 
 #include "bench_setup.h"
+#include "bench_story.h"
 #include "effect_latency.h"
 #include "fakes/temp_folder.h"
 #include "first_frame.h"
@@ -76,6 +79,9 @@ void pause_ratios(int& argc, char** argv, const std::filesystem::path& base) {
   for (const bench::PauseRatio& r : bench::measure_pause_ratios(game.form1(), kPauseRounds)) {
     print_ratio(r.what + ", median of " + std::to_string(kPauseRounds), r.wall_ms, r.paused_ms,
                 1.02);
+  }
+  for (const bench::PauseRatio& r : bench::measure_story_ratios(game.app(), base, kPauseRounds)) {
+    print_ratio(r.what, r.wall_ms, r.paused_ms, 1.02);
   }
 }
 

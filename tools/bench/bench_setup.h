@@ -30,6 +30,7 @@ class StartedGame {
  public:
   StartedGame(int& argc, char** argv, const std::filesystem::path& base);
   window::TForm1& form1() { return app_.form1(); }
+  window::Application& app() { return app_; }
   QWidget& main_window();
   // The SDL audio driver the sound plays on; empty when there is no sound device.
   const std::string& audio_driver() const { return outputs_.sound->driver(); }
