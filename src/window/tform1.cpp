@@ -28,6 +28,9 @@ void TForm1::connect_handlers() {
   BitBtn3.set_on_click([this] { bClick(); });
   BitBtn2.set_on_click([this] { testClick(); });
   Button16.set_on_click([this] { Button16Click(); });
+  // Road
+  go_b.set_on_click([this] { go_bClick(); });
+  back_b.set_on_click([this] { back_bClick(); });
 }
 
 void TForm1::Timer1Timer() {

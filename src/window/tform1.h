@@ -49,10 +49,33 @@ class TForm1 : public TForm1Design {
   void set_story_opener(std::function<bool(int)> opener);
 
   // Road (src/road/).
+  // "すすむ": one metre forward, two footprints, then the step's event or the end of the road.
+  void go_bClick();
+  // "もどる": one metre back, four footprints, then the inn or perhaps the step's event.
+  void back_bClick();
+  // The random event of a step: enemy, trap, drugs, gold dust, curse, visitor or a quiet step.
+  void step_event();
   // Loads a picture of cg into bak, then draw_bak.
   void show_pic(const std::string& file);
   // Copies bak's top-left 10 x 10 onto cg's 100 x 100, each pixel a 10 x 10 block.
   void draw_bak();
+  // The steps of the walk and of the events.
+  void clear_cg();
+  void footprint(const std::string& text, int from, int spread, int pause_ms);
+  void arrive_at_inn();
+  void reach_road_end();
+  void enemy_event();
+  void visitor_event();
+  void trap_event();
+  // The fall into the pit: the picture slides up 13 times, then a long moment of falling.
+  void fall_down();
+  void blue_drug();
+  void red_drug();
+  void gold_dust();
+  void curse();
+  void quiet_step();
+  // A find's picture, its name typed, then what it brings typed on the next line.
+  void show_find(const char* picture, const char* found, const char* gain);
 
   // Fights (src/battle/).
 

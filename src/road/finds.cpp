@@ -1,0 +1,43 @@
+// What a step may find: the blue and red drugs, gold dust, and the curse. None of them caps
+// HP or MP: the next refresh of the status panel does, so a raised value shows once.
+
+#include "state/sjis.h"
+#include "window/tform1.h"
+
+namespace window {
+
+using sjis::lit;
+
+void TForm1::show_find(const char* picture, const char* found, const char* gain) {
+  show_pic(picture);
+  show_msg(lit(found));
+  show_msg(moji_l.text() + "\r" + lit(gain));
+}
+
+void TForm1::blue_drug() {
+  show_find("drug2.bmp", "ブルードラッグ発見", "HPが10回復");
+  my.hp += 10;
+  play_se("drug.wav");
+}
+
+void TForm1::red_drug() {
+  show_find("drug.bmp", "レッドドラッグ発見", "MPが5回復");
+  my.mp += 5;
+  play_se("drug.wav");
+}
+
+void TForm1::gold_dust() {
+  show_find("money.bmp", "砂金を発見!!", "お金100円発見!!");
+  my.gold += 100;
+  play_se("gold.wav");
+}
+
+// Each keeps the larger half: 11 becomes 6, and 1 stays 1.
+void TForm1::curse() {
+  show_find("noroi.bmp", "ムンドゥグルの呪いだ!!", "HPとMPが半分になってしまった!!");
+  my.hp -= my.hp / 2;
+  my.mp -= my.mp / 2;
+  play_se("noroi.wav");
+}
+
+}  // namespace window
