@@ -31,6 +31,10 @@ void TForm1::connect_handlers() {
   // Road
   go_b.set_on_click([this] { go_bClick(); });
   back_b.set_on_click([this] { back_bClick(); });
+  // Fights.
+  ken_b.set_on_click([this] { ken_bClick(); });
+  magic_b.set_on_click([this] { magic_bClick(); });
+  hatena_b.set_on_click([this] { hatena_bClick(); });
 }
 
 void TForm1::Timer1Timer() {

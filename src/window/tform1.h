@@ -78,6 +78,40 @@ class TForm1 : public TForm1Design {
   void show_find(const char* picture, const char* found, const char* gain);
 
   // Fights (src/battle/).
+  // "剣": the slash; in a fight the player's blow, then the rest of the turn.
+  void ken_bClick();
+  // "魔法(MP-2)": the heal.
+  void magic_bClick();
+  // "エクストラ(MP-5)": the job's power in a fight, the warp outside.
+  void hatena_bClick();
+  // The enemy's blow.
+  void enemy_attack();
+  // Settles the fight after a blow: the win, the death, or nothing.
+  void judge();
+  // Turns 100 experience into a level; announces the magic and the Extra.
+  void lv_up();
+  // The four yellow strokes of the sword over cg.
+  void slash();
+  // The sword's first blow: a hit, a miss or a critical hit.
+  void sword_blow();
+  // The master's second, weaker blow.
+  void second_blow();
+  // Shows the damage and takes it from the enemy.
+  void hit_enemy(int damage);
+  // After the player's action: judge, and while the fight goes on the enemy's answer.
+  void end_of_turn();
+  void win();
+  void win_experience();
+  void win_money();
+  void win_job_level();
+  void count_win();
+  void die();
+  // The walking and land buttons come back and the fight is over.
+  void leave_battle();
+  // Heals by the job's table.
+  void heal();
+  // The Extra outside a fight: to the furthest owned plot.
+  void warp();
 
   // Land and reincarnation (src/land/).
 
