@@ -58,6 +58,17 @@ TEST(Replay, WalksOnTheRoad) {
   }
 }
 
+// A chapter opened by a win and played to its end, and the final chapter at the end of the road
+// played to the staff roll.
+TEST(Replay, StoryChapters) {
+  for (const char* name : {"story_chapter", "story_final"}) {
+    fakes::TempFolder folder;
+    std::string transcript = replay_transcript(name, folder);
+    EXPECT_EQ(transcript, file_bytes(kHere / name / "expected_transcript.txt")) << name;
+    EXPECT_EQ(folder.read("dat/my.dat"), file_bytes(kHere / name / "expected_my.dat")) << name;
+  }
+}
+
 TEST(Replay, ScriptErrorsNameTheirLine) {
   const std::pair<const char*, const char*> cases[] = {
       {"click\n", "line 1: unknown command: click"},

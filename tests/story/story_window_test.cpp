@@ -271,6 +271,21 @@ TEST_F(StoryWindow, AChapterThatCannotBeReadLeavesTheMainWindowAsItWas) {
   EXPECT_TRUE(main_window().visible());
 }
 
+// The step onto metre 100 stops where the chapter fails, so the walk is not left without buttons.
+TEST_F(StoryWindow, AFinalChapterThatCannotBeReadLeavesTheWalkingButtons) {
+  my().dist = 99;
+  my().story = 6;
+  for (auto [bound, value] : {std::pair{50, 0}, {50, 0}, {25, 0}, {25, 0}}) {
+    fake.random.expect(bound, value);
+  }
+  form1().go_bClick();
+  EXPECT_EQ(fake.ui.errors(), (Tape{kNotFound}));
+  EXPECT_TRUE(button("go_b").visible());
+  EXPECT_TRUE(button("back_b").visible());
+  EXPECT_TRUE(main_window().visible());
+  EXPECT_FALSE(story_window().visible());
+}
+
 TEST_F(StoryWindow, ClearStartsTheStaffRollAndTheWindowStays) {
   write_chapter(7, {"", "おしまい", "clear", "", "", "その後"});
   open(7);
