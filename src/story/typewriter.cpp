@@ -10,17 +10,14 @@ namespace {
 constexpr int kTypingPause = 15;  // ms per two bytes
 }  // namespace
 
-// The step counter is the main window's, shared with its message line; it is 0 again at the end.
 void TForm2::type_text(const std::string& text) {
-  int& c = form1_.k;
-  c = 0;
-  while (text.size() + 1 >= 2 * static_cast<std::size_t>(c)) {
-    moji_l.set_text(text.substr(0, std::min(2 * static_cast<std::size_t>(c), text.size())));
+  std::size_t c = 0;
+  while (text.size() + 1 >= 2 * c) {
+    moji_l.set_text(text.substr(0, std::min(2 * c, text.size())));
     ++c;
     form.repaint();
     platform_.clock.pause(kTypingPause);
   }
-  c = 0;
   ok_b.set_visible(true);
 }
 

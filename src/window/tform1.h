@@ -116,7 +116,7 @@ class TForm1 : public TForm1Design {
   // Land and reincarnation (src/land/).
 
   toolkit::Timer& Timer1;
-  // Typing step, shared with the story window's typewriter; 0 between typings.
+  // Typing step of the message line; 0 between typings.
   int k = 0;
 
  private:

@@ -117,7 +117,6 @@ TEST_F(StoryWindow, AFirstTextWithoutAFaceStandsBesideTheBlackFaceArea) {
                                         typing({"", "や", "やあ"})}));
   EXPECT_TRUE(story("ok_b").visible());
   EXPECT_EQ(form2().story_pos, 0);
-  EXPECT_EQ(form1().k, 0);
   EXPECT_FALSE(main_window().visible());
 }
 
@@ -159,7 +158,6 @@ TEST_F(StoryWindow, TextsTakeOneFramePerTwoBytesAndOneMore) {
     fake.tape.clear();
     form2().type_text(sjis::from_utf8(c.text));
     EXPECT_EQ(fake.tape.events(), joined({typing(c.frames, "x"), {"ok_b.show"}})) << c.text;
-    EXPECT_EQ(form1().k, 0);
   }
 }
 
