@@ -30,7 +30,7 @@ std::string background_bmp() {
   return datagen::bmp_file(image);
 }
 
-// A text of 90 bytes, the longest a chapter of the game's data holds.
+// A text of 82 bytes, near the 90 that a text of the game's data may hold.
 std::string long_text() {
   return sjis::from_utf8(
       "ゾエル、道のいちばん先にはザンドリアの鐘があるんだ。鳴らせば願いがかなうんだって！");
@@ -64,10 +64,11 @@ std::vector<PauseRatio> measure_story_ratios(window::Application& app,
   story::TForm2& form2 = app.form2();
   std::string text = long_text();
   std::vector<PauseRatio> ratios;
-  ratios.push_back({"story zoom",
+  std::string median = ", median of " + std::to_string(rounds);
+  ratios.push_back({"story zoom" + median,
                     median_ms([&] { form2.show_bg(sjis::from_utf8("bench_bg.bmp")); }, rounds),
                     kZoomPauses});
-  ratios.push_back({"story typing, " + std::to_string(text.size()) + " bytes",
+  ratios.push_back({"story typing, " + std::to_string(text.size()) + " bytes" + median,
                     median_ms([&] { form2.type_text(text); }, rounds), typing_pauses(text.size())});
   ratios.push_back(whole_roll(app));
   return ratios;
