@@ -4,8 +4,8 @@
 #include <cstdlib>
 #include <string>
 
+#include "base/sjis.h"
 #include "state/data_files.h"
-#include "state/sjis.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   std::string bytes(reinterpret_cast<const char*>(data), size);

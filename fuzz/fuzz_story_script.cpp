@@ -4,7 +4,7 @@
 #include <cstdlib>
 #include <string>
 
-#include "state/sjis.h"
+#include "base/sjis.h"
 #include "story/script_reader.h"
 
 namespace {

@@ -3,7 +3,7 @@
 set -euo pipefail
 
 packages=(
-  cmake g++ clang libclang-rt-14-dev pkg-config make
+  cmake g++ clang libclang-rt-14-dev pkg-config make python3
   libgtest-dev libgmock-dev
   qt6-base-dev
   libsdl2-dev libfluidsynth-dev timgm6mb-soundfont fluidsynth sox libfontconfig-dev

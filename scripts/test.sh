@@ -1,13 +1,17 @@
 #!/usr/bin/env bash
 # Installs what is missing, builds everything and runs every test:
+#   0. the include rules of HACKING.md;
 #   1. the full build (game, tools, tests) with its tests;
 #   2. the toolkit-free game's tests again under AddressSanitizer and UndefinedBehaviorSanitizer;
-#   3. the fuzz targets for 30 seconds each, under the same sanitizers.
+#   3. the fuzz targets, built optimised, for 30 seconds each under the same sanitizers.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
 scripts/install-deps.sh
 jobs=$(nproc)
+
+echo "== include rules"
+scripts/check-includes.py
 
 echo "== full build and tests"
 cmake -S . -B build -DCMAKE_BUILD_TYPE=RelWithDebInfo > /dev/null
@@ -17,15 +21,19 @@ QT_QPA_PLATFORM=offscreen SDL_AUDIODRIVER=dummy \
 
 echo "== game rules under AddressSanitizer and UndefinedBehaviorSanitizer"
 CXX=clang++ cmake -S . -B build-sanitize -DCMAKE_BUILD_TYPE=Debug \
-  -DZANDORIA_SANITIZE=ON -DZANDORIA_CORE_ONLY=ON -DZANDORIA_FUZZ=ON > /dev/null
+  -DZANDORIA_SANITIZE=ON -DZANDORIA_CORE_ONLY=ON -DZANDORIA_FUZZ=OFF > /dev/null
 cmake --build build-sanitize -j "$jobs"
 ASAN_OPTIONS=detect_leaks=1:abort_on_error=1 UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 \
   ctest --test-dir build-sanitize --output-on-failure -j "$jobs"
 
 echo "== fuzzing the file readers, 30 s each"
+# Optimised with debug information, as libFuzzer recommends: many times the inputs of -O0.
+CXX=clang++ cmake -S . -B build-fuzz -DCMAKE_BUILD_TYPE=RelWithDebInfo \
+  -DZANDORIA_SANITIZE=ON -DZANDORIA_CORE_ONLY=ON -DZANDORIA_FUZZ=ON > /dev/null
+cmake --build build-fuzz -j "$jobs" --target fuzz_save_file fuzz_data_file fuzz_story_script
 for target in fuzz_save_file fuzz_data_file fuzz_story_script; do
-  mkdir -p "build-sanitize/fuzz/corpus-$target"
-  "build-sanitize/fuzz/$target" -max_total_time=30 -print_final_stats=0 \
-    "build-sanitize/fuzz/corpus-$target" fuzz/seeds 2>&1 | tail -n 3
+  mkdir -p "build-fuzz/fuzz/corpus-$target"
+  "build-fuzz/fuzz/$target" -max_total_time=30 -print_final_stats=0 \
+    "build-fuzz/fuzz/corpus-$target" fuzz/seeds 2>&1 | tail -n 3
 done
 echo "All tests passed."

@@ -2,7 +2,6 @@
 // random source seeded from the clock. Every file lies beside the executable.
 
 #include <QApplication>
-#include <QFile>
 #include <QMetaObject>
 #include <filesystem>
 #include <functional>
@@ -11,13 +10,14 @@
 #include <thread>
 
 #include "audio/audio_system.h"
+#include "base/sjis.h"
+#include "game/application.h"
 #include "qt/fonts.h"
 #include "qt/qt_ui.h"
-#include "state/sjis.h"
+#include "state/paths.h"
 #include "toolkit/clock.h"
 #include "toolkit/platform.h"
 #include "toolkit/random.h"
-#include "window/application.h"
 
 namespace {
 
@@ -25,11 +25,6 @@ namespace {
 // events, never inside a handler's own steps. Safe to call from any thread.
 void post_to_ui(std::function<void()> closure) {
   QMetaObject::invokeMethod(qApp, std::move(closure), Qt::QueuedConnection);
-}
-
-std::filesystem::path executable_folder() {
-  return std::filesystem::path(
-      QFile::encodeName(QCoreApplication::applicationDirPath()).toStdString());
 }
 
 }  // namespace
@@ -43,12 +38,12 @@ int main(int argc, char** argv) {
   QApplication qapp(argc, argv);
   font_configuration.join();
   std::unique_ptr<audio::AudioSystem> sound = opening_sound.get();
-  std::filesystem::path base_dir = executable_folder();
-  qt::QtUi ui(base_dir, sjis::lit("すやりん"));
+  std::filesystem::path base_dir = state::executable_folder();
+  qt::QtUi ui(sjis::lit("すやりん"));
   toolkit::SleepClock clock;
   toolkit::ClockSeededRandom random;
   toolkit::Platform platform{ui, clock, random, sound->wave_mix(), sound->media_player(), base_dir};
-  window::Application app(platform);
+  game::Application app(platform);
   app.start();
   return qapp.exec();
 }

@@ -1,6 +1,9 @@
 #include "audio/audio_system.h"
 
 #include <SDL.h>
+#include <dlfcn.h>
+
+#include <iostream>
 
 #include "audio/sound_engine.h"
 
@@ -13,15 +16,37 @@ constexpr int kRate = 44100;
 constexpr Uint16 kBufferFrames = 512;
 constexpr int kFrameBytes = 2 * sizeof(float);
 
+// ALSA's error handler, which the library calls with printf-style arguments.
+using AlsaErrorHandler = void (*)(const char* file, int line, const char* function, int error,
+                                  const char* format, ...);
+using SetAlsaErrorHandler = int (*)(AlsaErrorHandler handler);
+
+void ignore_alsa_error(const char*, int, const char*, int, const char*, ...) {}
+
+// ALSA prints every failure of its device search on the standard error, a dozen lines on a
+// machine without a sound card. The library SDL loads is the one loaded here, so its errors
+// go to a handler that drops them; it stays loaded for the program's life.
+void silence_alsa() {
+  void* alsa = ::dlopen("libasound.so.2", RTLD_NOW | RTLD_GLOBAL);
+  if (alsa == nullptr) return;
+  auto set_handler =
+      reinterpret_cast<SetAlsaErrorHandler>(::dlsym(alsa, "snd_lib_error_set_handler"));
+  if (set_handler != nullptr) set_handler(&ignore_alsa_error);
+}
+
 }  // namespace
 
 AudioSystem::AudioSystem(PostToUi post_to_ui) {
   // SDL would otherwise catch Ctrl-C and SIGTERM for an event loop the game does not run.
   SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
+  silence_alsa();
   sdl_audio_ = SDL_InitSubSystem(SDL_INIT_AUDIO) == 0;
   if (sdl_audio_ && open_device(post_to_ui)) {
     driver_ = SDL_GetCurrentAudioDriver();
-  } else if (sdl_audio_) {
+    return;
+  }
+  std::cerr << "zandoria: no sound device, the game plays without sound\n";
+  if (sdl_audio_) {
     // Without a device the game runs silently, and the subsystem would only keep its device
     // watcher running, which rereads the sound configuration every few seconds. Its shutdown
     // waits for that watcher to wake up, so it happens off the start-up path.

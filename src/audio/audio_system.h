@@ -17,7 +17,7 @@ namespace audio {
 
 struct SoundEngine;
 
-class AudioSystem {
+class AudioSystem final : public EffectProbe {
  public:
   // Opens the default sound device. Notifications of the music reach the game only through
   // post_to_ui.
@@ -31,7 +31,7 @@ class AudioSystem {
   // The SDL audio driver in use; empty when there is no sound device.
   const std::string& driver() const { return driver_; }
   // How many effects have started and when the latest one's first sample left the mixer.
-  EffectStarts effect_starts() const;
+  EffectStarts effect_starts() const override;
 
  private:
   static void render(void* system, unsigned char* stream, int bytes);

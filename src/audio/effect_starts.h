@@ -13,4 +13,13 @@ struct EffectStarts {
   std::chrono::steady_clock::time_point latest;
 };
 
+// The one thing the benchmark reads of the sound output.
+class EffectProbe {
+ public:
+  virtual EffectStarts effect_starts() const = 0;
+
+ protected:
+  ~EffectProbe() = default;
+};
+
 }  // namespace audio

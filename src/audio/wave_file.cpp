@@ -3,11 +3,17 @@
 #include <SDL.h>
 
 #include <algorithm>
+#include <cstdint>
 #include <cstring>
+#include <string>
+
+#include "base/file_io.h"
 
 namespace audio {
 
 namespace {
+
+constexpr std::uint32_t kPcmTag = 1;
 
 struct WavBuffer {
   SDL_AudioSpec spec{};
@@ -33,11 +39,42 @@ std::optional<StereoSamples> convert(const WavBuffer& wav, int rate) {
   return samples;
 }
 
+std::uint32_t little_endian(const std::string& bytes, std::size_t at, int size) {
+  std::uint32_t value = 0;
+  for (int i = size - 1; i >= 0; --i) {
+    value = value << 8 | static_cast<unsigned char>(bytes[at + static_cast<std::size_t>(i)]);
+  }
+  return value;
+}
+
+// True when the RIFF wave's first format chunk names plain PCM of 8 or 16 bits: the formats
+// of the game's effects. Float, 24- or 32-bit and compressed waves are not among them.
+bool is_pcm_8_or_16(const std::string& bytes) {
+  if (bytes.size() < 12 || bytes.compare(0, 4, "RIFF") != 0 || bytes.compare(8, 4, "WAVE") != 0) {
+    return false;
+  }
+  std::size_t at = 12;
+  while (at + 8 <= bytes.size()) {
+    std::uint32_t size = little_endian(bytes, at + 4, 4);
+    if (bytes.compare(at, 4, "fmt ") == 0) {
+      if (size < 16 || at + 8 + 16 > bytes.size()) return false;
+      std::uint32_t tag = little_endian(bytes, at + 8, 2);
+      std::uint32_t bits = little_endian(bytes, at + 8 + 14, 2);
+      return tag == kPcmTag && (bits == 8 || bits == 16);
+    }
+    at += 8 + std::size_t{size} + (size & 1);
+  }
+  return false;
+}
+
 }  // namespace
 
 std::optional<StereoSamples> load_wave(const std::filesystem::path& file, int rate) {
+  std::string bytes;
+  if (!base::read_file(file, bytes).ok || !is_pcm_8_or_16(bytes)) return std::nullopt;
   WavBuffer wav;
-  if (SDL_LoadWAV(file.c_str(), &wav.spec, &wav.bytes, &wav.length) == nullptr) {
+  SDL_RWops* source = SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size()));
+  if (SDL_LoadWAV_RW(source, 1, &wav.spec, &wav.bytes, &wav.length) == nullptr) {
     return std::nullopt;
   }
   return convert(wav, rate);

@@ -4,7 +4,7 @@
 #include <string>
 #include <utility>
 
-#include "state/sjis.h"
+#include "base/sjis.h"
 #include "window/tform1.h"
 
 namespace window {

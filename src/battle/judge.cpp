@@ -4,8 +4,8 @@
 #include <cstdint>
 #include <string>
 
+#include "base/sjis.h"
 #include "state/paths.h"
-#include "state/sjis.h"
 #include "window/tform1.h"
 
 namespace window {

@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "state/sjis.h"
+#include "base/sjis.h"
 #include "window/tform1.h"
 
 namespace window {

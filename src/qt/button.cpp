@@ -19,18 +19,18 @@ void ButtonWidget::keyPressEvent(QKeyEvent* event) {
   QPushButton::keyPressEvent(event);
 }
 
-QtButton::QtButton(const toolkit::ButtonSpec& spec, QWidget& parent,
-                   const std::filesystem::path& base_dir)
+QtButton::QtButton(const toolkit::ButtonSpec& spec, QWidget& parent, const QString& pictures)
     : widget_(new ButtonWidget(parent)), text_(spec.text) {
   widget_->setText(display_text(spec.text));
   if (spec.font) widget_->setFont(to_qfont(*spec.font));
   if (!spec.hint.empty()) widget_->setToolTip(display_text(spec.hint));
-  QImage glyph = glyph_with_transparency(stored_picture(base_dir, spec.glyph));
+  QImage glyph = glyph_with_transparency(stored_picture(pictures, spec.glyph));
   if (!glyph.isNull()) {
     widget_->setIcon(QIcon(QPixmap::fromImage(glyph)));
     widget_->setIconSize(glyph.size());
   }
-  widget_->setFocusPolicy(spec.tab_stop ? Qt::TabFocus : Qt::NoFocus);
+  // A click gives any button the keyboard focus; only tab stops are reached by the Tab key.
+  widget_->setFocusPolicy(spec.tab_stop ? Qt::StrongFocus : Qt::ClickFocus);
   widget_->setAutoDefault(false);
   QObject::connect(widget_, &QPushButton::clicked, [this] {
     if (on_click_) on_click_();

@@ -1,9 +1,10 @@
 #pragma once
-// A push button with a caption, an optional glyph beside it and a tooltip. Only a button that
-// stops on the Tab key takes the keyboard focus; the focused button is pressed by Enter or Space.
+// A push button with a caption, an optional glyph beside it and a tooltip. A click gives it the
+// keyboard focus, the Tab key only when it is a tab stop; the focused button is pressed by Enter
+// or Space. A focused button that hides passes the focus on to the next tab stop.
 
 #include <QPushButton>
-#include <filesystem>
+#include <QString>
 #include <functional>
 #include <string>
 
@@ -22,7 +23,7 @@ class ButtonWidget final : public QPushButton {
 
 class QtButton final : public WidgetControl<toolkit::Button> {
  public:
-  QtButton(const toolkit::ButtonSpec& spec, QWidget& parent, const std::filesystem::path& base_dir);
+  QtButton(const toolkit::ButtonSpec& spec, QWidget& parent, const QString& pictures);
   void set_text(const std::string& sjis) override;
   const std::string& text() const override { return text_; }
   void set_on_click(std::function<void()> handler) override { on_click_ = std::move(handler); }

@@ -5,10 +5,10 @@
 #include <QPainter>
 #include <algorithm>
 
+#include "base/sjis.h"
 #include "qt/colors.h"
 #include "qt/fonts.h"
 #include "qt/picture.h"
-#include "state/sjis.h"
 
 namespace qt {
 

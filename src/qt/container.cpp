@@ -8,8 +8,8 @@
 
 namespace qt {
 
-QtContainer::QtContainer(QWidget& area, std::filesystem::path base_dir)
-    : area_(area), base_dir_(std::move(base_dir)) {}
+QtContainer::QtContainer(QWidget& area, QString pictures)
+    : area_(area), pictures_(std::move(pictures)) {}
 
 template <class T>
 T& QtContainer::keep(std::unique_ptr<T> control) {
@@ -33,13 +33,13 @@ toolkit::Label& QtContainer::add_label(const toolkit::LabelSpec& spec) {
 }
 
 toolkit::Button& QtContainer::add_button(const toolkit::ButtonSpec& spec) {
-  auto& button = keep(std::make_unique<QtButton>(spec, area_, base_dir_));
+  auto& button = keep(std::make_unique<QtButton>(spec, area_, pictures_));
   note_windowed(button.widget());
   return button;
 }
 
 toolkit::Picture& QtContainer::add_picture(const toolkit::PictureSpec& spec) {
-  auto& picture = keep(std::make_unique<QtPicture>(spec, area_, base_dir_));
+  auto& picture = keep(std::make_unique<QtPicture>(spec, area_, pictures_));
   stack_under_windowed(picture.widget());
   return picture;
 }
@@ -51,7 +51,7 @@ toolkit::Gauge& QtContainer::add_gauge(const toolkit::GaugeSpec& spec) {
 }
 
 toolkit::GroupBox& QtContainer::add_group(const toolkit::GroupSpec& spec) {
-  auto& group = keep(std::make_unique<QtGroupBox>(spec, area_, base_dir_));
+  auto& group = keep(std::make_unique<QtGroupBox>(spec, area_, pictures_));
   note_windowed(group.widget());
   return group;
 }

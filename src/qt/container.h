@@ -2,8 +2,8 @@
 // The controls of a window or a group box, placed on its widget. Buttons and group boxes lie
 // over labels, pictures and gauges; among each kind, later controls lie over earlier ones.
 
+#include <QString>
 #include <QWidget>
-#include <filesystem>
 #include <memory>
 #include <vector>
 
@@ -13,9 +13,9 @@ namespace qt {
 
 class QtContainer : public virtual toolkit::Container {
  public:
-  // The controls are placed on `area`; pictures stored with the program are read from
-  // base_dir.
-  QtContainer(QWidget& area, std::filesystem::path base_dir);
+  // The controls are placed on `area`; the pictures stored with the program are read from
+  // the folder `pictures`.
+  QtContainer(QWidget& area, QString pictures);
   toolkit::Label& add_label(const toolkit::LabelSpec& spec) override;
   toolkit::Button& add_button(const toolkit::ButtonSpec& spec) override;
   toolkit::Picture& add_picture(const toolkit::PictureSpec& spec) override;
@@ -32,7 +32,7 @@ class QtContainer : public virtual toolkit::Container {
   void note_windowed(QWidget& widget);
 
   QWidget& area_;
-  std::filesystem::path base_dir_;
+  QString pictures_;
   std::vector<std::unique_ptr<toolkit::Control>> controls_;
   QWidget* lowest_windowed_ = nullptr;
 };

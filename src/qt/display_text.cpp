@@ -1,6 +1,6 @@
 #include "qt/display_text.h"
 
-#include "state/sjis.h"
+#include "base/sjis.h"
 
 namespace qt {
 

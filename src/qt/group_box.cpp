@@ -48,9 +48,8 @@ void GroupWidget::draw_frame(QPainter& painter, const QRect& frame) const {
   painter.drawRect(frame.adjusted(1, 1, -1, -1));
 }
 
-QtGroupBox::QtGroupBox(const toolkit::GroupSpec& spec, QWidget& parent,
-                       const std::filesystem::path& base_dir)
-    : QtContainer(*new GroupWidget(spec, parent), base_dir) {
+QtGroupBox::QtGroupBox(const toolkit::GroupSpec& spec, QWidget& parent, const QString& pictures)
+    : QtContainer(*new GroupWidget(spec, parent), pictures) {
   place(area(), spec.geometry, spec.visible, spec.name);
 }
 

@@ -5,7 +5,6 @@
 #include <QColor>
 #include <QString>
 #include <QWidget>
-#include <filesystem>
 #include <optional>
 
 #include "qt/container.h"
@@ -31,8 +30,7 @@ class GroupWidget final : public QWidget {
 
 class QtGroupBox final : public WidgetControl<toolkit::GroupBox>, public QtContainer {
  public:
-  QtGroupBox(const toolkit::GroupSpec& spec, QWidget& parent,
-             const std::filesystem::path& base_dir);
+  QtGroupBox(const toolkit::GroupSpec& spec, QWidget& parent, const QString& pictures);
 
   QWidget& widget() const override { return area(); }
 };

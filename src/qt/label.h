@@ -35,6 +35,8 @@ class QtLabel final : public WidgetControl<toolkit::Label> {
  public:
   QtLabel(const toolkit::LabelSpec& spec, QWidget& parent);
   void set_text(const std::string& sjis) override;
+  // Each frame is drawn as it is set; typing needs nothing more.
+  void set_typing(bool) override {}
   const std::string& text() const override { return text_; }
   void set_color(toolkit::Color background) override;
   toolkit::Color color() const override { return color_; }

@@ -34,11 +34,10 @@ void PictureWidget::paintEvent(QPaintEvent*) {
   }
 }
 
-QtPicture::QtPicture(const toolkit::PictureSpec& spec, QWidget& parent,
-                     const std::filesystem::path& base_dir)
+QtPicture::QtPicture(const toolkit::PictureSpec& spec, QWidget& parent, const QString& pictures)
     : widget_(new PictureWidget(parent, spec.stretch)), canvas_(*widget_) {
   place(*widget_, spec.geometry, spec.visible, spec.name);
-  widget_->set_image(stored_picture(base_dir, spec.image));
+  widget_->set_image(stored_picture(pictures, spec.image));
 }
 
 bool QtPicture::load(const std::filesystem::path& file) {

@@ -31,8 +31,7 @@ class PictureWidget final : public QWidget {
 
 class QtPicture final : public WidgetControl<toolkit::Picture> {
  public:
-  QtPicture(const toolkit::PictureSpec& spec, QWidget& parent,
-            const std::filesystem::path& base_dir);
+  QtPicture(const toolkit::PictureSpec& spec, QWidget& parent, const QString& pictures);
   toolkit::Canvas& canvas() override { return canvas_; }
   bool load(const std::filesystem::path& file) override;
   void clear() override;

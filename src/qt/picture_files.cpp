@@ -1,7 +1,11 @@
 #include "qt/picture_files.h"
 
+#include <QBuffer>
 #include <QImageReader>
 #include <QString>
+#include <string>
+
+#include "base/file_io.h"
 
 namespace qt {
 
@@ -15,22 +19,35 @@ QByteArray format_of(const std::filesystem::path& file) {
   return {};
 }
 
-}  // namespace
-
-QImage read_picture_file(const std::filesystem::path& file) {
-  QByteArray format = format_of(file);
-  if (format.isEmpty()) return {};
-  QImageReader reader(QString::fromStdString(file.string()), format);
-  reader.setDecideFormatFromContent(false);
-  QImage image = reader.read();
+// The image in the format the controls draw; null stays null.
+QImage as_drawn(const QImage& image) {
   if (image.isNull()) return {};
   return image.convertToFormat(image.hasAlphaChannel() ? QImage::Format_ARGB32_Premultiplied
                                                        : QImage::Format_RGB32);
 }
 
-QImage stored_picture(const std::filesystem::path& base_dir, const std::string& name) {
+}  // namespace
+
+QImage read_picture_file(const std::filesystem::path& file) {
+  QByteArray format = format_of(file);
+  if (format.isEmpty()) return {};
+  // Read by the path's own bytes: a folder name need not be valid text.
+  std::string bytes;
+  if (!base::read_file(file, bytes).ok) return {};
+  QByteArray data = QByteArray::fromStdString(bytes);
+  QBuffer buffer(&data);
+  QImageReader reader(&buffer, format);
+  reader.setDecideFormatFromContent(false);
+  return as_drawn(reader.read());
+}
+
+QImage stored_picture(const QString& pictures, const std::string& name) {
   if (name.empty()) return {};
-  return read_picture_file(base_dir / "ui" / (name + ".bmp"));
+  QImageReader reader(
+      pictures + QStringLiteral("/") + QString::fromStdString(name) + QStringLiteral(".bmp"),
+      "bmp");
+  reader.setDecideFormatFromContent(false);
+  return as_drawn(reader.read());
 }
 
 QImage glyph_with_transparency(const QImage& picture) {

@@ -2,6 +2,7 @@
 // Picture files: those the game loads by name, and those stored with the program.
 
 #include <QImage>
+#include <QString>
 #include <filesystem>
 #include <string>
 
@@ -11,9 +12,13 @@ namespace qt {
 // image when the file cannot be read or has another extension.
 QImage read_picture_file(const std::filesystem::path& file);
 
-// The picture stored with the program under the name: <base>/ui/<name>.bmp; a null image when
-// the name is empty or the file is missing.
-QImage stored_picture(const std::filesystem::path& base_dir, const std::string& name);
+// The folder of the pictures built into the executable (the window's own: title logo, button
+// glyphs, land icons), made from assets/ by the build.
+inline const QString kStoredPictures = QStringLiteral(":/ui");
+
+// The picture stored under the name in the folder: <pictures>/<name>.bmp; a null image when
+// the name is empty or there is no such picture.
+QImage stored_picture(const QString& pictures, const std::string& name);
 
 // A button's glyph: the picture with every pixel of its bottom-left pixel's colour transparent.
 QImage glyph_with_transparency(const QImage& picture);

@@ -10,8 +10,8 @@
 
 namespace qt {
 
-QtUi::QtUi(std::filesystem::path base_dir, const std::string& sjis_title)
-    : base_dir_(std::move(base_dir)), title_(display_text(sjis_title)) {
+QtUi::QtUi(const std::string& sjis_title, QString pictures)
+    : pictures_(std::move(pictures)), title_(display_text(sjis_title)) {
   QApplication::setStyle(QStyleFactory::create(QStringLiteral("Fusion")));
   QApplication::setPalette(QApplication::style()->standardPalette());
   serve_gothic_face();
@@ -20,7 +20,7 @@ QtUi::QtUi(std::filesystem::path base_dir, const std::string& sjis_title)
 }
 
 toolkit::Window& QtUi::make_window(const toolkit::WindowSpec& spec) {
-  windows_.push_back(std::make_unique<QtWindow>(spec, base_dir_, windows_.empty()));
+  windows_.push_back(std::make_unique<QtWindow>(spec, pictures_, windows_.empty()));
   return *windows_.back();
 }
 

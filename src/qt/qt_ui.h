@@ -3,11 +3,11 @@
 // style with its own palette, and the game's gothic face served by IPAPGothic.
 
 #include <QString>
-#include <filesystem>
 #include <memory>
 #include <string>
 #include <vector>
 
+#include "qt/picture_files.h"
 #include "qt/timer.h"
 #include "qt/window.h"
 #include "toolkit/ui.h"
@@ -16,9 +16,10 @@ namespace qt {
 
 class QtUi final : public toolkit::Ui {
  public:
-  // Needs the application object. base_dir holds the program and its stored pictures
-  // (ui/<name>.bmp); the application's title (Shift-JIS) is the caption of the message boxes.
-  QtUi(std::filesystem::path base_dir, const std::string& sjis_title);
+  // Needs the application object. The application's title (Shift-JIS) is the caption of the
+  // message boxes. The pictures stored with the program (<name>.bmp) are read from the folder
+  // `pictures`: those built into the executable unless a test gives its own.
+  explicit QtUi(const std::string& sjis_title, QString pictures = kStoredPictures);
   // The first window made is the main window: closing it ends the program.
   toolkit::Window& make_window(const toolkit::WindowSpec& spec) override;
   toolkit::Timer& make_timer(int interval_ms, bool enabled, std::function<void()> on_tick) override;
@@ -30,7 +31,7 @@ class QtUi final : public toolkit::Ui {
   // The window the boxes belong to: the active one, else the first one shown.
   QWidget* box_owner() const;
 
-  std::filesystem::path base_dir_;
+  QString pictures_;
   QString title_;
   std::vector<std::unique_ptr<QtWindow>> windows_;
   std::vector<std::unique_ptr<QtTimer>> timers_;

@@ -54,9 +54,8 @@ void WindowWidget::changeEvent(QEvent* event) {
   QWidget::changeEvent(event);
 }
 
-QtWindow::QtWindow(const toolkit::WindowSpec& spec, const std::filesystem::path& base_dir,
-                   bool main)
-    : QtContainer(*new WindowWidget(spec), base_dir),
+QtWindow::QtWindow(const toolkit::WindowSpec& spec, const QString& pictures, bool main)
+    : QtContainer(*new WindowWidget(spec), pictures),
       widget_(static_cast<WindowWidget*>(&area())),
       main_(main) {
   widget_->on_close_box = [this] { close(); };

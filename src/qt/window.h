@@ -2,8 +2,8 @@
 // A top-level window: client area of the given size, fixed, with a title bar that holds only a
 // close box, centred on the screen at every show.
 
+#include <QString>
 #include <QWidget>
-#include <filesystem>
 #include <functional>
 #include <memory>
 
@@ -29,7 +29,7 @@ class WindowWidget final : public QWidget {
 class QtWindow final : public toolkit::Window, public QtContainer {
  public:
   // Closing the main window ends the program.
-  QtWindow(const toolkit::WindowSpec& spec, const std::filesystem::path& base_dir, bool main);
+  QtWindow(const toolkit::WindowSpec& spec, const QString& pictures, bool main);
   void repaint() override;
   void show() override;
   void hide() override;

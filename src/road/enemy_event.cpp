@@ -3,7 +3,7 @@
 #include <cstdint>
 #include <string>
 
-#include "state/sjis.h"
+#include "base/sjis.h"
 #include "window/tform1.h"
 
 namespace window {

@@ -1,7 +1,7 @@
 // What a step may find: the blue and red drugs, gold dust, and the curse. None of them caps
 // HP or MP: the next refresh of the status panel does, so a raised value shows once.
 
-#include "state/sjis.h"
+#include "base/sjis.h"
 #include "window/tform1.h"
 
 namespace window {

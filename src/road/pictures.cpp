@@ -2,12 +2,12 @@
 // shows its top-left 10 x 10 pixels enlarged tenfold.
 
 #include "state/paths.h"
+#include "window/colors.h"
 #include "window/tform1.h"
 
 namespace window {
 
 namespace {
-constexpr toolkit::Color kBlack = 0x000000;
 constexpr toolkit::Rect kSource = {0, 0, 10, 10};
 constexpr toolkit::Rect kWholePicture = {0, 0, 100, 100};
 }  // namespace
@@ -17,8 +17,8 @@ constexpr toolkit::Rect kWholePicture = {0, 0, 100, 100};
 void TForm1::show_pic(const std::string& file) {
   if (!bak.load(state::cg_file(platform_.base_dir, file))) {
     toolkit::Canvas& c = bak.canvas();
-    c.set_brush_color(kBlack);
-    c.set_pen_color(kBlack);
+    c.set_brush_color(colors::kBlack);
+    c.set_pen_color(colors::kBlack);
     c.rectangle(kSource);
   }
   draw_bak();

@@ -7,6 +7,12 @@
 
 namespace state {
 
+// The folder of the running executable, as the bytes the system names it by.
+std::filesystem::path executable_folder();
+// The folder of the file a symbolic link to an executable points to (the system's link to
+// the running one is /proc/self/exe); empty when it is no readable link.
+std::filesystem::path folder_of_link_target(const std::filesystem::path& link);
+
 // A file of dat named by a Shift-JIS name.
 std::filesystem::path dat_file(const std::filesystem::path& base, const std::string& sjis_name);
 // A picture of cg named by a Shift-JIS name.
@@ -16,6 +22,8 @@ std::filesystem::path cg_file(const std::filesystem::path& base, const std::stri
 // name files too, and must not make it read elsewhere.
 bool is_plain_file_name(const std::string& sjis_name);
 std::filesystem::path save_file(const std::filesystem::path& base);
+// The save before the last one: my.dat as it was before it was last replaced.
+std::filesystem::path save_backup_file(const std::filesystem::path& base);
 std::filesystem::path submission_file(const std::filesystem::path& base);
 
 }  // namespace state

@@ -2,7 +2,7 @@
 
 #include <array>
 
-#include "state/sjis.h"
+#include "base/sjis.h"
 
 namespace state {
 namespace {

@@ -47,7 +47,7 @@ class LineReader {
     if (auto value = in_.read_number()) {
       field = *value;
     } else {
-      result_ = FileResult::failure(not_a_number_text());
+      result_ = base::FileResult::failure(base::not_a_number_text());
     }
   }
   void byte(std::uint8_t& field) {
@@ -55,11 +55,11 @@ class LineReader {
     number(value);
     if (result_.ok) field = static_cast<std::uint8_t>(value & 0xFF);
   }
-  const FileResult& result() const { return result_; }
+  const base::FileResult& result() const { return result_; }
 
  private:
   TextReader in_;
-  FileResult result_;
+  base::FileResult result_;
 };
 
 class LineWriter {
@@ -79,7 +79,7 @@ class LineWriter {
 
 }  // namespace
 
-FileResult read_save(const std::string& bytes, tmy& my) {
+base::FileResult read_save(const std::string& bytes, tmy& my) {
   LineReader reader(bytes);
   visit_save_lines(reader, my);
   return reader.result();

@@ -3,7 +3,7 @@
 
 #include <string>
 
-#include "state/file_error.h"
+#include "base/file_error.h"
 #include "state/game_state.h"
 
 namespace state {
@@ -13,7 +13,7 @@ constexpr int kSaveFileLines = 1094;
 // Fills the record from the file's bytes in line order. A number line that holds no number
 // ends the reading with a failure; the fields read before it keep their new values and the
 // rest keep theirs. A file that ends early leaves 0 in the numbers it does not reach.
-FileResult read_save(const std::string& bytes, tmy& my);
+base::FileResult read_save(const std::string& bytes, tmy& my);
 
 // The file's bytes for the record.
 std::string write_save(const tmy& my);

@@ -1,7 +1,7 @@
 #include "state/submission.h"
 
+#include "base/sjis.h"
 #include "state/rank.h"
-#include "state/sjis.h"
 
 namespace state {
 

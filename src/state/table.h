@@ -32,6 +32,8 @@ class Table {
   auto begin() const { return items_.begin(); }
   auto end() const { return items_.end(); }
 
+  bool operator==(const Table&) const = default;
+
  private:
   std::array<T, N> items_{};
 };

@@ -1,7 +1,8 @@
 // A chapter from its opening to its end: the records run one after the other, the commands at
 // once, and each text waits for "OK".
 
-#include "state/file_error.h"
+#include "base/file_error.h"
+#include "state/media_files.h"
 #include "story/tform2.h"
 
 namespace story {
@@ -11,12 +12,12 @@ constexpr int kLastRecord = kStoryRecords - 1;
 
 bool TForm2::open_story(int n) {
   blank_pictures();
-  state::FileResult read = load_chapter(platform_.base_dir, n, story_lines);
+  base::FileResult read = load_chapter(platform_.base_dir, n, story_lines);
   if (!read.ok) {
-    platform_.ui.error_box(state::error_box_text(read));
+    platform_.ui.error_box(base::error_box_text(read));
     return false;
   }
-  form1_.form.hide();
+  form1_.hide();
   form.show();
   story_pos = 0;
   moji_l.set_text("");
@@ -53,7 +54,7 @@ void TForm2::next_line() {
 
 void TForm2::end_chapter() {
   form.hide();
-  form1_.form.show();
+  form1_.show();
   story_pos = 0;
 }
 
@@ -65,7 +66,7 @@ void TForm2::start_roll() {
 void TForm2::ok_bClick() {
   ok_b.set_visible(false);
   form.repaint();
-  form1_.play_se("key.wav");
+  form1_.play_se(state::se::key);
   ++story_pos;
   next_line();
 }

@@ -2,8 +2,8 @@
 
 #include <vector>
 
+#include "base/file_io.h"
 #include "state/data_files.h"
-#include "state/file_io.h"
 #include "state/paths.h"
 
 namespace story {
@@ -22,9 +22,9 @@ std::string chapter_file_name(int n) {
   return "story" + std::to_string(n) + ".dat";
 }
 
-state::FileResult load_chapter(const std::filesystem::path& base, int n, StoryLines& lines) {
+base::FileResult load_chapter(const std::filesystem::path& base, int n, StoryLines& lines) {
   std::string bytes;
-  state::FileResult read = state::read_file(state::dat_file(base, chapter_file_name(n)), bytes);
+  base::FileResult read = base::read_file(state::dat_file(base, chapter_file_name(n)), bytes);
   if (!read.ok) return read;
   lines = read_story_lines(bytes);
   return read;

@@ -7,7 +7,7 @@
 #include <filesystem>
 #include <string>
 
-#include "state/file_error.h"
+#include "base/file_error.h"
 
 namespace story {
 
@@ -28,6 +28,6 @@ StoryLines read_story_lines(const std::string& bytes);
 std::string chapter_file_name(int n);
 
 // Reads chapter n from the dat folder of base into lines; lines stay as they were on failure.
-state::FileResult load_chapter(const std::filesystem::path& base, int n, StoryLines& lines);
+base::FileResult load_chapter(const std::filesystem::path& base, int n, StoryLines& lines);
 
 }  // namespace story

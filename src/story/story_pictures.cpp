@@ -4,9 +4,9 @@
 #include <cerrno>
 #include <filesystem>
 
-#include "state/file_error.h"
+#include "base/file_error.h"
+#include "base/sjis.h"
 #include "state/paths.h"
-#include "state/sjis.h"
 #include "story/tform2.h"
 
 namespace story {
@@ -33,7 +33,7 @@ toolkit::Rect zoom_source(int k) {
 }
 
 std::string picture_error_text(const std::filesystem::path& file, bool refused) {
-  if (refused || !std::filesystem::exists(file)) return state::io_error_text(ENOENT);
+  if (refused || !std::filesystem::exists(file)) return base::io_error_text(ENOENT);
   return sjis::lit("画像ﾌｧｲﾙを読み込めません");
 }
 
@@ -49,7 +49,7 @@ bool TForm2::load_picture(toolkit::Picture& holder, const std::string& file) {
   bool refused = !state::is_plain_file_name(file);
   if (!refused && holder.load(path)) return true;
   platform_.ui.error_box(
-      state::error_box_text(state::FileResult::failure(picture_error_text(path, refused))));
+      base::error_box_text(base::FileResult::failure(picture_error_text(path, refused))));
   return false;
 }
 

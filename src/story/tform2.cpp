@@ -5,7 +5,7 @@ namespace {
 constexpr int kRollInterval = 100;  // ms
 }  // namespace
 
-TForm2::TForm2(toolkit::Platform& platform, const state::GameState& game, window::TForm1& form1)
+TForm2::TForm2(toolkit::Platform& platform, const state::GameState& game, MainWindow& form1)
     : TForm2Design(platform.ui),
       Timer1(platform.ui.make_timer(kRollInterval, false, [this] { Timer1Timer(); })),
       platform_(platform),
@@ -16,7 +16,7 @@ TForm2::TForm2(toolkit::Platform& platform, const state::GameState& game, window
 }
 
 bool TForm2::FormClose() {
-  return form1_.form.close();
+  return form1_.close();
 }
 
 }  // namespace story

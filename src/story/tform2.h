@@ -6,16 +6,16 @@
 #include <string>
 
 #include "state/game_state.h"
+#include "story/main_window.h"
 #include "story/script_reader.h"
 #include "story/tform2_design.h"
 #include "toolkit/platform.h"
-#include "window/tform1.h"
 
 namespace story {
 
 class TForm2 : public TForm2Design {
  public:
-  TForm2(toolkit::Platform& platform, const state::GameState& game, window::TForm1& form1);
+  TForm2(toolkit::Platform& platform, const state::GameState& game, MainWindow& form1);
 
   // Loads chapter n and runs it until it first stops. False when the chapter cannot be read:
   // the error box has shown, and the story window stays hidden.
@@ -58,7 +58,7 @@ class TForm2 : public TForm2Design {
 
   toolkit::Platform& platform_;
   const state::GameState& game_;
-  window::TForm1& form1_;
+  MainWindow& form1_;
 };
 
 }  // namespace story

@@ -12,12 +12,14 @@ constexpr int kTypingPause = 15;  // ms per two bytes
 
 void TForm2::type_text(const std::string& text) {
   std::size_t c = 0;
+  moji_l.set_typing(true);
   while (text.size() + 1 >= 2 * c) {
     moji_l.set_text(text.substr(0, std::min(2 * c, text.size())));
     ++c;
     form.repaint();
     platform_.clock.pause(kTypingPause);
   }
+  moji_l.set_typing(false);
   ok_b.set_visible(true);
 }
 

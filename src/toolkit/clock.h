@@ -1,6 +1,7 @@
 #pragma once
 
 #include <chrono>
+#include <functional>
 
 namespace toolkit {
 
@@ -11,16 +12,27 @@ class Clock {
   virtual void pause(int ms) = 0;
 };
 
+// Where a SleepClock reads the time and how it waits until a moment.
+struct TimeSource {
+  using TimePoint = std::chrono::steady_clock::time_point;
+  std::function<TimePoint()> now;
+  std::function<void(TimePoint)> sleep_until;
+};
+
 // Sleeps for real. Pauses that follow each other closely keep their beat: the time the caller
 // spends between two pauses (drawing the next step of an animation, up to 10 ms) and the
 // lateness of the previous sleep are taken from the next pause, so that an animation of n
 // pauses of ms milliseconds lasts n * ms rather than a little more at every step.
 class SleepClock final : public Clock {
  public:
+  // On the system's steady clock.
+  SleepClock();
+  explicit SleepClock(TimeSource time);
   void pause(int ms) override;
 
  private:
-  std::chrono::steady_clock::time_point last_end_{};
+  TimeSource time_;
+  TimeSource::TimePoint last_end_{};
 };
 
 }  // namespace toolkit

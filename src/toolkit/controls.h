@@ -24,6 +24,9 @@ class Control {
 class Label : public Control {
  public:
   virtual void set_text(const std::string& sjis) = 0;
+  // Between set_typing(true) and set_typing(false) the label types a text: each set_text is
+  // one frame of it, and the last one shows the whole text.
+  virtual void set_typing(bool typing) = 0;
   virtual const std::string& text() const = 0;
   virtual void set_color(Color background) = 0;
   virtual Color color() const = 0;

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "toolkit/controls.h"
+#include "toolkit/error_box.h"
 #include "toolkit/window.h"
 
 namespace toolkit {
@@ -13,9 +14,8 @@ namespace toolkit {
 // which the game treats like yes.
 enum class Answer { yes, no, closed };
 
-class Ui {
+class Ui : public ErrorBox {
  public:
-  virtual ~Ui() = default;
   virtual Window& make_window(const WindowSpec& spec) = 0;
   // A timer owned by the toolkit; its ticks run only while the program waits for input.
   virtual Timer& make_timer(int interval_ms, bool enabled, std::function<void()> on_tick) = 0;
@@ -23,8 +23,6 @@ class Ui {
   virtual Answer confirm(const std::string& sjis_question) = 0;
   // Plain message box: the application's title as caption, OK, no icon.
   virtual void message_box(const std::string& sjis_text) = 0;
-  // Error box: the application's title as caption, stop icon, OK.
-  virtual void error_box(const std::string& sjis_text) = 0;
 };
 
 }  // namespace toolkit

@@ -4,32 +4,32 @@
 #include <algorithm>
 #include <functional>
 
+#include "window/colors.h"
 #include "window/tform1.h"
 
 namespace window {
 namespace {
+
+using namespace colors;
 
 constexpr int kTypingPause = 15;   // ms per two bytes
 constexpr int kMessageHold = 500;  // ms after the whole text
 constexpr int kBlinks = 11;
 constexpr int kBlinkPause = 10;  // ms per half blink
 
-constexpr toolkit::Color kRed = 0x0000FF;
-constexpr toolkit::Color kBlack = 0x000000;
-constexpr toolkit::Color kBlue = 0xFF0000;
-constexpr toolkit::Color kWhite = 0xFFFFFF;
-
 }  // namespace
 
 void TForm1::show_msg(const std::string& text) {
   const auto n = text.size();
   k = 0;
+  moji_l.set_typing(true);
   while (2 * static_cast<std::size_t>(k) <= n + 1) {
     moji_l.set_text(text.substr(0, std::min(2 * static_cast<std::size_t>(k), n)));
     ++k;
     form.repaint();
     platform_.clock.pause(kTypingPause);
   }
+  moji_l.set_typing(false);
   k = 0;
   form.repaint();
   platform_.clock.pause(kMessageHold);

@@ -24,13 +24,4 @@ StatusInputs StatusInputs::of(const state::GameState& game) {
           game.in_battle};
 }
 
-bool StatusInputs::match(const state::GameState& game) const {
-  const state::tmy& my = game.my;
-  return job == my.job && job_level == my.job_lv.get(my.job) && lv == my.lv && exp == my.exp &&
-         hp == my.hp && max_hp == my.max_hp && mp == my.mp && max_mp == my.max_mp &&
-         dist == my.dist && land == my.land.get(my.dist) && gold == my.gold && ten == my.ten &&
-         point == my.point && in_battle == game.in_battle && enemy_lv == game.enemy.lv &&
-         name == my.name && enemy_name == game.enemy.name && job_name == game.jobs.get(my.job);
-}
-
 }  // namespace window

@@ -30,8 +30,7 @@ struct StatusInputs {
   std::uint8_t in_battle = 0;
 
   static StatusInputs of(const state::GameState& game);
-  // True when the game shows the same as these inputs.
-  bool match(const state::GameState& game) const;
+  bool operator==(const StatusInputs&) const = default;
 };
 
 }  // namespace window

@@ -3,8 +3,9 @@
 
 #include <string>
 
+#include "base/sjis.h"
 #include "state/rank.h"
-#include "state/sjis.h"
+#include "window/colors.h"
 #include "window/tform1.h"
 
 namespace window {
@@ -13,8 +14,6 @@ namespace {
 using sjis::lit;
 
 constexpr std::int32_t kMaxPoint = 999999999;
-constexpr toolkit::Color kHealthy = 13762049;
-constexpr toolkit::Color kWeak = 255;
 constexpr std::int32_t kMasteredJobLevel = 5;
 
 // The panel's fixed texts in Shift-JIS, converted once: the panel is rebuilt 100 times a second.
@@ -54,7 +53,7 @@ std::string num(std::int32_t n) {
 }  // namespace
 
 void TForm1::refresh_status() {
-  bool changed = !shown_ || !shown_->match(game_);
+  bool changed = shown_ != StatusInputs::of(game_);
 
   // 1. Points stay within the score's range.
   if (my.point < 0) my.point = 0;
@@ -86,7 +85,7 @@ void TForm1::show_record() {
   rank_l.set_text(joined(num(my.point), t.points, title));
 
   // 3. The whole status text turns red when HP is a fifth of the maximum or less.
-  state_l.set_font_color(my.max_hp / 5 < my.hp ? kHealthy : kWeak);
+  state_l.set_font_color(my.max_hp / 5 < my.hp ? colors::kStatusText : colors::kRed);
 
   // 4. Land kind of the current metre.
   std::int32_t kind = my.land.get(my.dist);

@@ -26,9 +26,9 @@ class TForm1 : public TForm1Design {
   bool FormClose();
   void FormDestroy();
   void Timer1Timer();
-  void bClick();
-  void testClick();
-  void Button16Click();
+  void bClick();         // "NEW GAME"
+  void testClick();      // "COUTINUE"
+  void Button16Click();  // Button16, off the window: the message box
 
   // Operations shared by the handlers.
   void new_game();
@@ -133,6 +133,8 @@ class TForm1 : public TForm1Design {
   // What the status panel shows now; none before the first refresh.
   std::optional<StatusInputs> shown_;
   std::function<bool(int)> story_opener_;
+  // A close failed to save; the next failing close offers to quit without saving.
+  bool save_failed_ = false;
 };
 
 }  // namespace window

@@ -1,6 +1,8 @@
 #include "window/tform1_design.h"
 
-#include "state/sjis.h"
+#include "base/sjis.h"
+#include "state/media_files.h"
+#include "window/colors.h"
 
 namespace window {
 namespace {
@@ -9,12 +11,7 @@ using sjis::lit;
 using toolkit::bold;
 using toolkit::italic;
 
-constexpr toolkit::Color kBlack = 0x000000;
-constexpr toolkit::Color kWhite = 0xFFFFFF;
-constexpr toolkit::Color kFuchsia = 0xFF00FF;
-constexpr toolkit::Color kAqua = 0xFFFF00;
-constexpr toolkit::Color kStatusText = 13762049;
-constexpr toolkit::Color kMessageText = 5789754;
+using namespace colors;
 
 toolkit::WindowSpec main_window() {
   return {.name = "Form1",
@@ -76,26 +73,28 @@ TForm1Design::TForm1Design(toolkit::Ui& ui)
                                 .geometry = {0, 0, 101, 25},
                                 .font = {.height = 11, .color = kFuchsia, .style = bold},
                                 .word_wrap = true})),
-      house_cg(form.add_picture(land_icon("house_cg", "land_house"))),
-      muhou_cg(form.add_picture(land_icon("muhou_cg", "land_lawless"))),
-      ten_cg(form.add_picture(land_icon("ten_cg", "land_temple"))),
-      hp_l(form.add_gauge(
-          {.name = "hp_l", .geometry = {112, 48, 125, 11}, .fore = 54015, .back = 136})),
+      house_cg(form.add_picture(land_icon("house_cg", state::ui_pic::land_house))),
+      muhou_cg(form.add_picture(land_icon("muhou_cg", state::ui_pic::land_lawless))),
+      ten_cg(form.add_picture(land_icon("ten_cg", state::ui_pic::land_temple))),
+      hp_l(form.add_gauge({.name = "hp_l",
+                           .geometry = {112, 48, 125, 11},
+                           .fore = kGaugeFilled,
+                           .back = kGaugeEmpty})),
       moji_l(form.add_label(message_label("moji_l", {0, 104, 237, 37}))),
       ten_l(form.add_label({.name = "ten_l",
                             .geometry = {0, 219, 117, 13},
                             .text = "ten_l",
-                            .background = 8404992,
+                            .background = kStonesBack,
                             .font = {.height = 13, .color = kAqua, .style = bold}})),
       gold_l(form.add_label({.name = "gold_l",
                              .geometry = {120, 219, 117, 13},
                              .text = "gold_l",
-                             .background = 10291957,
-                             .font = {.height = 13, .color = 8454143, .style = bold}})),
+                             .background = kGoldBack,
+                             .font = {.height = 13, .color = kGoldText, .style = bold}})),
       rank_l(form.add_label({.name = "rank_l",
                              .geometry = {0, 234, 237, 12},
                              .text = "rank_l",
-                             .background = 16679406,
+                             .background = kRankBack,
                              .font = {.height = 12, .color = kWhite, .style = bold},
                              .centred = true})),
       bak(form.add_picture(
@@ -108,30 +107,31 @@ TForm1Design::TForm1Design(toolkit::Ui& ui)
       hatena_b(form.add_button(button("hatena_b", {120, 192, 117, 25}, "エクストラ(MP-5)", false))),
       start_box(form.add_group({.name = "start_box",
                                 .geometry = {524, 36, 237, 249},
-                                .background = 6500353,
+                                .background = kTitleBack,
                                 .flat = true})),
       Label1(start_box.add_label({.name = "Label1",
                                   .geometry = {8, 231, 225, 14},
                                   .text = lit("制作：ザンドリア制作委員会　2026"),
-                                  .background = 12615680,
+                                  .background = kCreditBack,
                                   .font = {.height = 12, .color = kAqua, .style = bold},
                                   .word_wrap = true})),
       Image2(start_box.add_picture({.name = "Image2",
                                     .geometry = {0, 0, 237, 101},
                                     .stretch = true,
-                                    .image = "title_logo"})),
-      Label2(start_box.add_label({.name = "Label2",
-                                  .geometry = {72, 92, 92, 13},
-                                  .text = lit("百メートルの旅"),
-                                  .font = {.height = 13, .color = 14286377, .style = italic}})),
+                                    .image = state::ui_pic::title_logo})),
+      Label2(
+          start_box.add_label({.name = "Label2",
+                               .geometry = {72, 92, 92, 13},
+                               .text = lit("百メートルの旅"),
+                               .font = {.height = 13, .color = kSubtitleText, .style = italic}})),
       BitBtn2(start_box.add_button({.name = "BitBtn2",
                                     .geometry = {60, 132, 117, 29},
-                                    .text = "COUTINUE",
-                                    .glyph = "glyph_continue"})),
+                                    .text = "COUTINUE",  // kept as the game spells it
+                                    .glyph = state::ui_pic::glyph_continue})),
       BitBtn3(start_box.add_button({.name = "BitBtn3",
                                     .geometry = {60, 172, 117, 29},
                                     .text = "NEW GAME",
-                                    .glyph = "glyph_new_game"})),
+                                    .glyph = state::ui_pic::glyph_new_game})),
       job_box(
           form.add_group({.name = "job_box", .geometry = {252, 32, 237, 217}, .visible = false})),
       moji_l2(job_box.add_label(message_label("moji_l2", {4, 188, 229, 25}))),

@@ -1,7 +1,8 @@
 // Start-up, the title screen and the end of the program.
 
+#include "base/sjis.h"
 #include "state/game_files.h"
-#include "state/sjis.h"
+#include "state/media_files.h"
 #include "window/tform1.h"
 
 namespace window {
@@ -14,7 +15,13 @@ void TForm1::FormCreate() {
 }
 
 bool TForm1::FormClose() {
-  return save_data();
+  if (save_data()) return true;
+  if (!save_failed_) {
+    save_failed_ = true;
+    return false;
+  }
+  return platform_.ui.confirm(lit("セーブできませんでした。セーブせずに終了しますか？")) ==
+         toolkit::Answer::yes;
 }
 
 void TForm1::FormDestroy() {
@@ -34,15 +41,15 @@ bool TForm1::save_data() {
 }
 
 void TForm1::bClick() {
-  play_se("key.wav");
+  play_se(state::se::key);
   toolkit::Answer answer =
       platform_.ui.confirm(lit("新しくゲームをはじめます。もしこれまでのデータがあればそれは消去さ"
                                "れます。よろしいですか？"));
   if (answer == toolkit::Answer::no) {
-    play_se("but.wav");
+    play_se(state::se::but);
     return;
   }
-  play_se("start.wav");
+  play_se(state::se::start);
   start_box.set_visible(false);
   new_game();
   my.name = lit("ゾエル");
@@ -50,7 +57,7 @@ void TForm1::bClick() {
 }
 
 void TForm1::testClick() {
-  play_se("start.wav");
+  play_se(state::se::start);
   start_box.set_visible(false);
   back_b.set_visible(my.dist > 1);
 }

@@ -71,4 +71,21 @@ TEST_F(AudioSystemTest, WithNoSoundDeviceTheGameRunsSilently) {
   EXPECT_FALSE(ui.wait(100ms));
 }
 
+TEST_F(AudioSystemTest, WithoutASoundCardTheStartSaysSoInOneLine) {
+  ::setenv("SDL_AUDIODRIVER", "alsa", 1);
+  ::setenv("ALSA_CONFIG_PATH", (folder.path() / "no-card.conf").c_str(), 1);
+  folder.write("no-card.conf",
+               "pcm.!default { type hw card 99 }\nctl.!default { type hw card 99 }\n");
+  testing::internal::CaptureStderr();
+  std::string driver;
+  {
+    audio::AudioSystem audio(ui.poster());
+    driver = audio.driver();
+  }
+  std::string printed = testing::internal::GetCapturedStderr();
+  ::unsetenv("ALSA_CONFIG_PATH");
+  ASSERT_EQ(driver, "");
+  EXPECT_EQ(printed, "zandoria: no sound device, the game plays without sound\n");
+}
+
 }  // namespace

@@ -5,9 +5,9 @@
 #include "audio/offline_audio.h"
 #include "audio/sound_files.h"
 #include "audio/ui_queue.h"
+#include "base/sjis.h"
 #include "fakes/temp_folder.h"
 #include "sound/game_sound.h"
-#include "state/sjis.h"
 
 namespace {
 

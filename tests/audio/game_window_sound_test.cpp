@@ -8,12 +8,12 @@
 #include "audio/audio_system.h"
 #include "audio/sound_files.h"
 #include "audio/ui_queue.h"
+#include "base/sjis.h"
 #include "fakes/fake_platform.h"
 #include "fakes/temp_folder.h"
+#include "game/application.h"
 #include "state/game_state.h"
 #include "state/save_file.h"
-#include "state/sjis.h"
-#include "window/application.h"
 
 namespace {
 
@@ -54,7 +54,7 @@ TEST_P(GameWindowSoundTest, TheGameStartsPlaysAndClosesCleanly) {
   toolkit::Platform platform{fake.ui,          fake.clock,           fake.random,
                              audio.wave_mix(), audio.media_player(), folder.path()};
   {
-    window::Application app(platform);
+    game::Application app(platform);
     app.start();
     fake.ui.window("Form1").button("BitBtn2").click();  // COUTINUE plays start.wav
     if (has_device) {

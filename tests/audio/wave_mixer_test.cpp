@@ -147,6 +147,28 @@ TEST_F(WaveMixerTest, MissingOrDamagedFilesOpenNothingAndTheNextEffectStillPlays
   EXPECT_EQ(render_left(kBuffer), joined({as_floats(ramp(20, 500, 1)), silence(kBuffer - 20)}));
 }
 
+TEST_F(WaveMixerTest, WavesOfOtherFormatsThanEightOrSixteenBitPcmOpenNothing) {
+  // A wave written with another format tag in its format chunk.
+  auto tagged = [](int tag, int bits, const std::vector<int>& samples) {
+    std::string bytes = wave_file(kRate, 1, bits, samples);
+    bytes[20] = static_cast<char>(tag);
+    return bytes;
+  };
+  const std::pair<const char*, std::string> others[] = {
+      {"float", tagged(3, 32, {0x3F000000, 0x3F000000})},
+      {"32-bit", tagged(1, 32, {0x40000000, 0x40000000})},
+      {"24-bit", tagged(1, 24, {0x400000, 0x400000})},
+      {"mu-law", tagged(7, 8, {0x10, 0x20})},
+      {"a-law", tagged(6, 8, {0x10, 0x20})},
+  };
+  for (const auto& [name, bytes] : others) {
+    folder.write("other.wav", bytes);
+    EXPECT_EQ(audio.wave_mix().open(folder.path() / "other.wav"), 0u) << name;
+  }
+  audio.wave_mix().play(0, open_effect("good.wav", ramp(20, 500, 1)));
+  EXPECT_EQ(render_left(kBuffer), joined({as_floats(ramp(20, 500, 1)), silence(kBuffer - 20)}));
+}
+
 TEST_F(WaveMixerTest, ReleasingAQueuedWaveTakesItOutOfTheQueue) {
   Wave a = open_effect("a.wav", ramp(150, 100, 1));
   Wave b = open_effect("b.wav", ramp(150, 300, 1));

@@ -11,15 +11,15 @@
 #include <memory>
 #include <set>
 
+#include "base/sjis.h"
+#include "datagen/generate.h"
 #include "fakes/fake_ui.h"
 #include "fakes/tape.h"
 #include "fakes/temp_folder.h"
 #include "file_formats.h"
-#include "generate.h"
 #include "state/data_files.h"
 #include "state/game_files.h"
 #include "state/save_file.h"
-#include "state/sjis.h"
 #include "state/text_reader.h"
 
 namespace {

@@ -4,14 +4,15 @@
 
 #include <functional>
 
+#include "datagen/midi_file.h"
+#include "datagen/pixel_art.h"
+#include "datagen/sound_recipe.h"
+#include "datagen/source_file.h"
+#include "datagen/story_source.h"
+#include "datagen/text_lists.h"
+#include "datagen/tune_source.h"
 #include "fakes/temp_folder.h"
 #include "file_formats.h"
-#include "midi_file.h"
-#include "pixel_art.h"
-#include "sound_recipe.h"
-#include "source_file.h"
-#include "story_source.h"
-#include "tune.h"
 
 namespace {
 
@@ -35,6 +36,12 @@ void read_art(const fs::path& f) {
 }
 void read_chapter(const fs::path& f) {
   datagen::read_chapter(f, kCast);
+}
+void read_enemies(const fs::path& f) {
+  datagen::read_numbered_list(f, 226);
+}
+void read_short_roll(const fs::path& f) {
+  datagen::read_staff_roll(f, 3);
 }
 
 class SourceFaults : public ::testing::TestWithParam<FaultCase> {};
@@ -84,6 +91,14 @@ INSTANTIATE_TEST_SUITE_P(
                   "2: the chapter must end with \"end\" or \"clear\""},
         FaultCase{"TextAfterEnd", "ゾエル: やあ\nend\nミミ: まって\n", read_chapter,
                   "3: nothing may follow \"end\""},
+        FaultCase{"StoryTextOutsideShiftJis", "hai road.bmp\nゾエル: 🙂\nend\n", read_chapter,
+                  "2: \"🙂\" holds a character that Shift-JIS cannot hold"},
+        FaultCase{"EnemyNameOutsideShiftJis", "0 スライム\n\n2 🙂\n", read_enemies,
+                  "3: \"🙂\" holds a character that Shift-JIS cannot hold"},
+        FaultCase{"StaffLineOutsideShiftJis", "# roll\n🙂\n", read_short_roll,
+                  "2: \"🙂\" holds a character that Shift-JIS cannot hold"},
+        FaultCase{"StaffRollTooLong", "one\ntwo\nthree\n", read_short_roll,
+                  "3: the roll holds 2 lines before \"end\""},
         FaultCase{"FaceNamedLikeACommand", "ゾエル zoel.bmp\nミミ end\n",
                   [](const fs::path& f) { datagen::read_cast(f); },
                   "2: a face may not be named \"end\""}),

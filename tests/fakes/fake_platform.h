@@ -16,8 +16,10 @@ struct FakePlatform {
   explicit FakePlatform(std::filesystem::path base = {})
       : base_dir(std::move(base)), ui(tape), clock(tape), wave_mix(tape), media_player(tape) {}
 
-  toolkit::Platform platform() {
-    return toolkit::Platform{ui, clock, random, wave_mix, media_player, base_dir};
+  toolkit::Platform platform() { return platform(random); }
+  // The same with random numbers from another source.
+  toolkit::Platform platform(toolkit::Random& source) {
+    return toolkit::Platform{ui, clock, source, wave_mix, media_player, base_dir};
   }
 
   std::filesystem::path base_dir;

@@ -19,6 +19,7 @@ bool FakeWaveMix::play(int channel, Wave wave) {
   if (found == waves_.end() || (channels_ & (1u << channel)) == 0) return false;
   playing_.insert(wave);
   tape_.add("se " + found->second);
+  tape_.happened(EffectPlayed{found->second});
   return true;
 }
 
@@ -37,6 +38,7 @@ bool FakeMediaPlayer::open(const std::filesystem::path& file) {
   if (broken.count(name) > 0) return false;
   file_ = name;
   tape_.add("bgm.open " + name);
+  tape_.happened(MusicOpened{name});
   return true;
 }
 
@@ -49,6 +51,7 @@ bool FakeMediaPlayer::play() {
 
 bool FakeMediaPlayer::stop() {
   tape_.add("bgm.stop");
+  tape_.happened(MusicStopped{});
   playing_ = false;
   return !file_.empty();
 }

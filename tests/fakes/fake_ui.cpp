@@ -2,7 +2,7 @@
 
 #include <cstdio>
 
-#include "state/sjis.h"
+#include "base/sjis.h"
 
 namespace fakes {
 
@@ -25,6 +25,7 @@ void FakeControlState::set_visible_state(bool shown) {
   if (visible_ == shown) return;
   visible_ = shown;
   record(shown ? "show" : "hide");
+  tape_.happened(VisibilityChanged{this, shown});
 }
 
 void FakeControlState::move_state(int left, int top) {
@@ -77,20 +78,24 @@ void FakeCanvas::copy_rect(const toolkit::Rect& dest, toolkit::Canvas& source,
   record("copy_rect " + rect_text(dest) + " <- " + source_name + " " + rect_text(src_rect));
 }
 
-FakeLabel::FakeLabel(Tape& tape, const toolkit::LabelSpec& spec, const FakeControlState* parent,
-                     const FakeUiOptions& options)
+FakeLabel::FakeLabel(Tape& tape, const toolkit::LabelSpec& spec, const FakeControlState* parent)
     : FakeControlState(tape, spec.name, spec.geometry, spec.visible, parent),
       spec_(spec),
-      options_(options),
       text_(spec.text),
       color_(spec.background.value_or(0xFFFFFF)),
       font_color_(spec.font.color) {}
 
 void FakeLabel::set_text(const std::string& sjis) {
-  if (options_.on_set_text) options_.on_set_text(*this, sjis);
+  tape_.happened(TextSet{this, sjis, typing_ ? TextWay::typed : TextWay::at_once});
   if (text_ == sjis) return;
   text_ = sjis;
   record("text " + sjis::to_utf8(sjis));
+}
+
+void FakeLabel::set_typing(bool typing) {
+  bool ended = typing_ && !typing;
+  typing_ = typing;
+  if (ended) tape_.happened(TypingEnded{this});
 }
 
 void FakeLabel::set_color(toolkit::Color background) {
@@ -134,6 +139,7 @@ bool FakePicture::load(const std::filesystem::path& file) {
   }
   loaded_ = file.filename().string();
   record("load " + loaded_);
+  tape_.happened(PictureLoaded{this, loaded_});
   return true;
 }
 
@@ -162,8 +168,7 @@ void FakeGauge::set_max_value(int maximum) {
 }
 
 toolkit::Label& FakeContainer::add_label(const toolkit::LabelSpec& spec) {
-  return window_.adopt(std::make_unique<FakeLabel>(tape_, spec, self_, window_.options()),
-                       spec.name);
+  return window_.adopt(std::make_unique<FakeLabel>(tape_, spec, self_), spec.name);
 }
 
 toolkit::Button& FakeContainer::add_button(const toolkit::ButtonSpec& spec) {
@@ -228,6 +233,7 @@ void FakeTimer::set_enabled(bool on) {
   if (enabled_ == on) return;
   enabled_ = on;
   tape_.add("timer " + std::to_string(interval_ms_) + (on ? " on" : " off"));
+  tape_.happened(TimerSwitched{interval_ms_, on});
 }
 
 void FakeTimer::tick() {
@@ -248,6 +254,7 @@ toolkit::Answer FakeUi::confirm(const std::string& sjis_question) {
   std::string text = sjis::to_utf8(sjis_question);
   questions_.push_back(text);
   tape_.add("confirm " + text);
+  tape_.happened(Asked{sjis_question});
   if (while_asking) while_asking();
   if (answers_.empty()) throw std::logic_error("confirmation without a scripted answer: " + text);
   toolkit::Answer a = answers_.front();
@@ -258,11 +265,13 @@ toolkit::Answer FakeUi::confirm(const std::string& sjis_question) {
 void FakeUi::message_box(const std::string& sjis_text) {
   messages_.push_back(sjis::to_utf8(sjis_text));
   tape_.add("message " + messages_.back());
+  tape_.happened(MessageBoxShown{sjis_text});
 }
 
 void FakeUi::error_box(const std::string& sjis_text) {
   errors_.push_back(sjis::to_utf8(sjis_text));
   tape_.add("error " + errors_.back());
+  tape_.happened(ErrorBoxShown{sjis_text});
 }
 
 FakeWindow& FakeUi::window(const std::string& name) const {

@@ -23,8 +23,6 @@ class FakeLabel;
 struct FakeUiOptions {
   // When set, pictures load only from files that exist.
   bool files_must_exist = false;
-  // Called on every setting of a label's text, changed or not, before it takes effect.
-  std::function<void(const FakeLabel& label, const std::string& sjis)> on_set_text;
 };
 
 // State shared by every fake control: its name, place, visibility and parent.
@@ -94,13 +92,15 @@ class FakeCanvas final : public toolkit::Canvas {
 
 class FakeLabel final : public toolkit::Label, public FakeControlState {
  public:
-  FakeLabel(Tape& tape, const toolkit::LabelSpec& spec, const FakeControlState* parent,
-            const FakeUiOptions& options);
+  FakeLabel(Tape& tape, const toolkit::LabelSpec& spec, const FakeControlState* parent);
   void set_visible(bool shown) override { set_visible_state(shown); }
   bool visible() const override { return visible_; }
   void move(int left, int top) override { move_state(left, top); }
   toolkit::Geometry geometry() const override { return geometry_; }
+  // Every setting, changed or not, is a typed event, as a frame of typing between
+  // set_typing(true) and set_typing(false).
   void set_text(const std::string& sjis) override;
+  void set_typing(bool typing) override;
   const std::string& text() const override { return text_; }
   void set_color(toolkit::Color background) override;
   toolkit::Color color() const override { return color_; }
@@ -110,8 +110,8 @@ class FakeLabel final : public toolkit::Label, public FakeControlState {
 
  private:
   toolkit::LabelSpec spec_;
-  const FakeUiOptions& options_;
   std::string text_;
+  bool typing_ = false;
   toolkit::Color color_;
   toolkit::Color font_color_;
 };

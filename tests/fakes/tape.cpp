@@ -4,7 +4,10 @@ namespace fakes {
 
 void Tape::add(std::string event) {
   events_.push_back(std::move(event));
-  if (listener) listener(events_.back());
+}
+
+void Tape::happened(const Event& event) const {
+  if (observer) observer(event);
 }
 
 std::vector<std::string> Tape::matching(const std::string& prefix) const {

@@ -1,10 +1,13 @@
 #pragma once
 // The record of what the game did through the toolkit, in order, one event per entry.
-// Texts are written in UTF-8 so that expected tapes read naturally in tests.
+// Texts are written in UTF-8 so that expected tapes read naturally in tests. What a player
+// would have seen and heard also goes, as typed events, to whoever observes the tape.
 
 #include <functional>
 #include <string>
 #include <vector>
+
+#include "fakes/events.h"
 
 namespace fakes {
 
@@ -15,8 +18,10 @@ class Tape {
   void clear() { events_.clear(); }
   // The events that start with the prefix, in order.
   std::vector<std::string> matching(const std::string& prefix) const;
-  // Called with every event as it is added.
-  std::function<void(const std::string& event)> listener;
+  // Passes a typed event to the observer.
+  void happened(const Event& event) const;
+  // Called with every typed event as it happens.
+  std::function<void(const Event& event)> observer;
 
  private:
   std::vector<std::string> events_;

@@ -4,11 +4,11 @@
 
 #include <QImage>
 
+#include "base/sjis.h"
 #include "fakes/temp_folder.h"
 #include "qt/picture.h"
 #include "qt/qt_ui.h"
 #include "qt_test_support.h"
-#include "state/sjis.h"
 
 namespace {
 
@@ -31,7 +31,7 @@ class QtCanvas : public ::testing::Test {
   std::string file(const std::string& name) { return (folder.path() / name).string(); }
 
   fakes::TempFolder folder;
-  qt::QtUi ui{folder.path(), sjis::from_utf8("すやりん")};
+  qt::QtUi ui{sjis::from_utf8("すやりん")};
   toolkit::Window& window = ui.make_window({"Form", "", 239, 248, std::nullopt, {}});
   toolkit::Picture& cg = add("cg", 100, 100);
 };

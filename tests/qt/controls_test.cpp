@@ -6,10 +6,10 @@
 #include <QIcon>
 #include <QPushButton>
 
+#include "base/sjis.h"
 #include "fakes/temp_folder.h"
 #include "qt/qt_ui.h"
 #include "qt_test_support.h"
-#include "state/sjis.h"
 
 namespace {
 
@@ -77,7 +77,7 @@ class QtControls : public ::testing::Test {
   QtControls() { window.show(); }
 
   fakes::TempFolder folder;
-  qt::QtUi ui{folder.path(), sjis::from_utf8("すやりん")};
+  qt::QtUi ui{sjis::from_utf8("すやりん"), QString::fromStdString((folder.path() / "ui").string())};
   toolkit::Window& window = ui.make_window(window_spec());
   QWidget& top = dynamic_cast<qt::QtWindow&>(window).widget();
 };
@@ -196,7 +196,7 @@ TEST_F(QtControls, PicturesStretchWithoutSmoothingOrShowOneToOneAndEmptyOnesAreT
   EXPECT_EQ(color_at(image, 135, 15), kWindowColor);
 }
 
-TEST_F(QtControls, ButtonShowsCaptionHintGlyphAndTakesFocusOnlyWhenItStopsOnTab) {
+TEST_F(QtControls, ButtonShowsCaptionHintGlyphAndTakesFocusByClickAndByTabWhenItStopsOnTab) {
   QImage face(20, 20, QImage::Format_RGB32);
   face.fill(qRgb(0, 255, 0));
   face.setPixel(10, 10, qRgb(255, 128, 0));
@@ -212,7 +212,7 @@ TEST_F(QtControls, ButtonShowsCaptionHintGlyphAndTakesFocusOnlyWhenItStopsOnTab)
   auto& widget = dynamic_cast<QPushButton&>(child(top, "b"));
   EXPECT_EQ(widget.text(), QStringLiteral("COUTINUE"));
   EXPECT_EQ(widget.toolTip(), QStringLiteral("つづき"));
-  EXPECT_EQ(widget.focusPolicy(), Qt::NoFocus);
+  EXPECT_EQ(widget.focusPolicy(), Qt::ClickFocus);
   EXPECT_EQ(widget.font().pixelSize(), 12);
   ASSERT_FALSE(widget.icon().isNull());
   QImage glyph = widget.icon().pixmap(20, 20).toImage();
@@ -226,7 +226,7 @@ TEST_F(QtControls, ButtonShowsCaptionHintGlyphAndTakesFocusOnlyWhenItStopsOnTab)
   spec.name = "tab";
   spec.tab_stop = true;
   window.add_button(spec);
-  EXPECT_EQ(child(top, "tab").focusPolicy(), Qt::TabFocus);
+  EXPECT_EQ(child(top, "tab").focusPolicy(), Qt::StrongFocus);
 }
 
 TEST_F(QtControls, GroupBoxPlacesItsControlsFromItsCornerAndDrawsAFlatFrame) {

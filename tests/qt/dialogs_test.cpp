@@ -7,10 +7,10 @@
 #include <QPushButton>
 #include <QTest>
 
+#include "base/sjis.h"
 #include "fakes/temp_folder.h"
 #include "qt/qt_ui.h"
 #include "qt_test_support.h"
-#include "state/sjis.h"
 
 namespace {
 
@@ -40,7 +40,7 @@ class QtDialogs : public ::testing::Test {
   }
 
   fakes::TempFolder folder;
-  qt::QtUi ui{folder.path(), sjis::from_utf8("すやりん")};
+  qt::QtUi ui{sjis::from_utf8("すやりん")};
   toolkit::Window& window = ui.make_window({"Form", "", 239, 248, std::nullopt, {}});
   QString seen_caption;
   QString seen_text;

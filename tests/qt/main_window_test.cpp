@@ -10,17 +10,17 @@
 #include <memory>
 #include <optional>
 
+#include "base/sjis.h"
 #include "fakes/fake_clock.h"
 #include "fakes/fake_sound.h"
 #include "fakes/scripted_random.h"
 #include "fakes/tape.h"
 #include "fakes/temp_folder.h"
+#include "game/application.h"
 #include "qt/qt_ui.h"
 #include "qt_test_support.h"
 #include "state/game_state.h"
 #include "state/save_file.h"
-#include "state/sjis.h"
-#include "window/application.h"
 
 namespace {
 
@@ -82,6 +82,11 @@ class QtMainWindow : public ::testing::Test {
   }
 
   QWidget& top() { return child_of_app("Form1"); }
+  // The main window active again once a modal box closed, as the desktop makes it.
+  void back_from_the_box() {
+    top().activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&top()));
+  }
   static QWidget& child_of_app(const char* name) {
     for (QWidget* w : QApplication::topLevelWidgets()) {
       if (w->objectName() == QString::fromUtf8(name)) return *w;
@@ -95,7 +100,7 @@ class QtMainWindow : public ::testing::Test {
   fakes::ScriptedRandom random;
   fakes::FakeWaveMix wave_mix{tape};
   fakes::FakeMediaPlayer media_player{tape};
-  qt::QtUi ui{folder.path(), sjis::from_utf8("すやりん")};
+  qt::QtUi ui{sjis::from_utf8("すやりん"), QString::fromStdString((folder.path() / "ui").string())};
   toolkit::Platform platform{ui, clock, random, wave_mix, media_player, folder.path()};
 };
 
@@ -182,7 +187,7 @@ TEST_F(QtMainWindow, EveryControlStandsWhereTheDesignPutsItInItsColours) {
   // Only Button16 and the six upper-job buttons stop on the Tab key.
   QStringList tab_stops;
   for (auto* button : top().findChildren<QPushButton*>()) {
-    if (button->focusPolicy() == Qt::TabFocus) tab_stops << button->objectName();
+    if (button->focusPolicy() & Qt::TabFocus) tab_stops << button->objectName();
   }
   tab_stops.sort();
   EXPECT_EQ(tab_stops, (QStringList{"Button10", "Button11", "Button12", "Button13", "Button16",
@@ -190,7 +195,7 @@ TEST_F(QtMainWindow, EveryControlStandsWhereTheDesignPutsItInItsColours) {
 }
 
 TEST_F(QtMainWindow, TitleScreenIsDrawnPixelForPixelAsItsReferencePicture) {
-  window::Application app(platform);
+  game::Application app(platform);
   app.start();
   QImage shot = top().grab().toImage().convertToFormat(QImage::Format_RGB32);
   QString reference_file = QStringLiteral(ZANDORIA_QT_TEST_DIR "/title_screen.png");
@@ -204,7 +209,7 @@ TEST_F(QtMainWindow, TitleScreenIsDrawnPixelForPixelAsItsReferencePicture) {
 }
 
 TEST_F(QtMainWindow, Button16HasTheFirstFocusAndEnterShowsItsMessage) {
-  window::Application app(platform);
+  game::Application app(platform);
   app.start();
   ASSERT_TRUE(QTest::qWaitForWindowActive(&top()));
   QWidget* focused = QApplication::focusWidget();
@@ -219,8 +224,37 @@ TEST_F(QtMainWindow, Button16HasTheFirstFocusAndEnterShowsItsMessage) {
   EXPECT_EQ(shown, QStringLiteral("けっこんおめでとう。\n\nこれをつくったひと：ほむ"));
 }
 
+TEST_F(QtMainWindow, AClickedButtonTakesTheFocusSoSpacePressesItAgain) {
+  game::Application app(platform);
+  app.start();
+  ASSERT_TRUE(QTest::qWaitForWindowActive(&top()));
+  QStringList asked;
+  auto answer_no = [&](QWidget& box) {
+    asked << dynamic_cast<QMessageBox&>(box).text();
+    QTest::keyClick(&box, Qt::Key_Escape);
+  };
+  qt_test::when_box_opens(answer_no);
+  QTest::mouseClick(&child(top(), "BitBtn3"), Qt::LeftButton);
+  ASSERT_EQ(asked.size(), 1);
+  back_from_the_box();
+  ASSERT_NE(QApplication::focusWidget(), nullptr);
+  EXPECT_EQ(QApplication::focusWidget()->objectName(), QStringLiteral("BitBtn3"));
+  qt_test::when_box_opens(answer_no);
+  QTest::keyClick(QApplication::focusWidget(), Qt::Key_Space);
+  EXPECT_EQ(asked.size(), 2);
+  EXPECT_EQ(asked.back(), asked.front());  // the new game's question, not Button16's message
+  back_from_the_box();
+
+  // COUTINUE hides the title box with the focused button in it: the focus passes on.
+  QTest::mouseClick(&child(top(), "BitBtn2"), Qt::LeftButton);
+  EXPECT_FALSE(child(top(), "start_box").isVisible());
+  ASSERT_NE(QApplication::focusWidget(), nullptr);
+  EXPECT_TRUE(QApplication::focusWidget()->isVisible());
+  EXPECT_TRUE(QApplication::focusWidget()->focusPolicy() & Qt::TabFocus);
+}
+
 TEST_F(QtMainWindow, NewGameStaysOnTheTitleOnEscapeAndStartsWhenTheDialogIsClosed) {
-  window::Application app(platform);
+  game::Application app(platform);
   app.start();
   auto& new_game = dynamic_cast<QPushButton&>(child(top(), "BitBtn3"));
   app.game().my.name = sjis::from_utf8("ミミ");

@@ -9,10 +9,10 @@
 #include <QTest>
 #include <QTimer>
 
+#include "base/sjis.h"
 #include "fakes/temp_folder.h"
 #include "qt/qt_ui.h"
 #include "qt_test_support.h"
-#include "state/sjis.h"
 
 namespace {
 
@@ -34,7 +34,7 @@ class QtWindows : public ::testing::Test {
   QWidget& widget_of(toolkit::Window& w) { return dynamic_cast<qt::QtWindow&>(w).widget(); }
 
   fakes::TempFolder folder;
-  qt::QtUi ui{folder.path(), sjis::from_utf8("すやりん")};
+  qt::QtUi ui{sjis::from_utf8("すやりん")};
   toolkit::Window& main_window = ui.make_window(spec("Form1", 239, 248));
   QWidget& top = widget_of(main_window);
 };

@@ -5,13 +5,14 @@
 #include <fstream>
 #include <sstream>
 
+#include "base/sjis.h"
 #include "fakes/fake_clock.h"
 #include "fakes/fake_ui.h"
 #include "fakes/tape.h"
 #include "fakes/temp_folder.h"
+#include "replay/arguments.h"
 #include "replay/splitmix_random.h"
 #include "replay/transcript.h"
-#include "state/sjis.h"
 
 namespace {
 
@@ -98,6 +99,53 @@ TEST(Replay, UnknownButtonOrUnansweredQuestionStopsTheRun) {
                replay::ScriptError);
 }
 
+TEST(Replay, EffectsFinishBetweenClicksSoALongGameHoldsOnlyTheLastOnes) {
+  fakes::TempFolder folder;
+  copy_folder(kHere / "title" / "folder", folder);
+  std::string script;
+  for (int i = 0; i < 2000; ++i) script += "click BitBtn3\nanswer no\n";  // key.wav, but.wav
+  std::istringstream in(script);
+  std::size_t lines = 0;
+  replay::RunSummary summary =
+      replay::run(folder.path(), 1, replay::read_script(in), [&lines](auto&) { ++lines; });
+  EXPECT_GT(lines, 4000u);
+  EXPECT_LE(summary.held_waves, 2u);
+}
+
+TEST(ReplayArguments, TheSeedIsAWholeNumberWithoutSign) {
+  using replay::parse_seed;
+  EXPECT_EQ(parse_seed("0"), 0u);
+  EXPECT_EQ(parse_seed("18446744073709551615"), 18446744073709551615u);
+  for (const char* bad : {"-1", "+1", "", " 1", "1x", "18446744073709551616", "0x10"}) {
+    EXPECT_EQ(parse_seed(bad), std::nullopt) << bad;
+  }
+  EXPECT_FALSE(replay::parse_arguments({"folder", "--seed", "-3", "script.txt"}));
+  EXPECT_FALSE(replay::parse_arguments({"folder", "--seeds", "3", "script.txt"}));
+  auto args = replay::parse_arguments({"folder", "--seed", "3", "script.txt"});
+  ASSERT_TRUE(args);
+  EXPECT_EQ(args->seed, 3u);
+  EXPECT_EQ(args->script, "script.txt");
+}
+
+TEST(ReplayArguments, AScriptThatIsNoReadableFileIsRefused) {
+  fakes::TempFolder folder;
+  folder.write("script.txt", "click BitBtn2\n");
+  std::filesystem::create_directory(folder.path() / "folder.txt");
+  EXPECT_EQ(replay::read_script_file(folder.path() / "script.txt").size(), 1u);
+  const std::pair<const char*, const char*> cases[] = {
+      {"missing.txt", "cannot read the script: ﾌｧｲﾙが見つかりません"},
+      {"folder.txt", "cannot read the script: ﾌｧｲﾙを開けません"},
+  };
+  for (auto [name, message] : cases) {
+    try {
+      replay::read_script_file(folder.path() / name);
+      ADD_FAILURE() << name;
+    } catch (const replay::ScriptError& e) {
+      EXPECT_EQ(std::string(e.what()), message);
+    }
+  }
+}
+
 TEST(SplitMixRandom, KnownStreamAndBounds) {
   replay::SplitMixRandom r(0);
   EXPECT_EQ(r.next(), 0xE220A8397B1DCDAFULL);
@@ -115,20 +163,19 @@ TEST(SplitMixRandom, KnownStreamAndBounds) {
 class MessageLineTranscript : public ::testing::Test {
  protected:
   MessageLineTranscript() {
-    tape.listener = [this](const std::string& e) { transcript.on_event(e); };
-    ui.options.on_set_text = [this](const fakes::FakeLabel& l, const std::string& s) {
-      transcript.on_set_text(l, s);
-    };
+    tape.observer = [this](const fakes::Event& e) { transcript.on_event(e); };
   }
   void set(const char* text) { moji_l.set_text(sjis::from_utf8(text)); }
   // The steps of a typed message, as the main window types it.
   void typed(const char* text) {
     std::string bytes = sjis::from_utf8(text);
+    moji_l.set_typing(true);
     for (std::size_t k = 0; 2 * k <= bytes.size() + 1; ++k) {
       moji_l.set_text(bytes.substr(0, std::min(2 * k, bytes.size())));
       window.repaint();
       clock.pause(15);
     }
+    moji_l.set_typing(false);
     window.repaint();
     clock.pause(500);
   }
@@ -150,9 +197,28 @@ TEST_F(MessageLineTranscript, TellsTypedFromSetTexts) {
   clock.pause(20);
   set("a\rb");
   typed("");
-  transcript.flush();
   EXPECT_EQ(lines, (std::vector<std::string>{"set ", "msg 敵だ", "set 剣をふってみた", "set a\\rb",
                                              "msg "}));
+}
+
+TEST_F(MessageLineTranscript, ATextSetAtOnceStaysSetWhateverFollowsIt) {
+  set("ヒューン！！");
+  window.repaint();
+  clock.pause(15);
+  EXPECT_EQ(lines, (std::vector<std::string>{"set ヒューン！！"}));
+}
+
+TEST_F(MessageLineTranscript, FollowsEveryButtonAndBoxButNotTheStatusPanelsButtons) {
+  toolkit::GroupBox& box = window.add_group({.name = "any_box"});
+  toolkit::Button& inside = box.add_button({.name = "inside_b"});
+  toolkit::Button& magic_b = window.add_button({.name = "magic_b"});
+  toolkit::Label& label = window.add_label({.name = "any_l"});
+  inside.set_visible(false);
+  box.set_visible(false);
+  magic_b.set_visible(false);
+  label.set_visible(false);
+  box.set_visible(true);
+  EXPECT_EQ(lines, (std::vector<std::string>{"hide inside_b", "hide any_box", "show any_box"}));
 }
 
 }  // namespace

@@ -4,13 +4,14 @@
 #include <signal.h>
 #include <sys/resource.h>
 
+#include <set>
 #include <string>
 
+#include "base/sjis.h"
 #include "fakes/fake_ui.h"
 #include "fakes/tape.h"
 #include "fakes/temp_folder.h"
 #include "state/save_file.h"
-#include "state/sjis.h"
 
 namespace {
 
@@ -26,6 +27,15 @@ class GameFiles : public ::testing::Test {
     folder.write("dat/name.dat", lines({"スライム", "コウモリ"}));
     folder.write("dat/staff.dat", lines({"スタッフ", "end"}));
     folder.write("dat/job.dat", lines({"旅人", "ナイト"}));
+  }
+
+  // The names of the files in a folder below the test's folder.
+  std::set<std::string> files_of(const std::string& relative) const {
+    std::set<std::string> names;
+    for (auto& entry : std::filesystem::directory_iterator(folder.path() / relative)) {
+      names.insert(entry.path().filename().string());
+    }
+    return names;
   }
 
   fakes::TempFolder folder;
@@ -113,13 +123,37 @@ TEST_F(GameFiles, SaveWritesTheSaveAndTheSubmissionFile) {
   ASSERT_TRUE(state::save_data(game, folder.path(), ui));
   EXPECT_EQ(folder.read("投稿.txt"), lines({"★ヴェルダ・データ", "名前:ゾエル", "LV:7",
                                             "JOB:", "POINT:9999点 Rank:さよなら！！"}));
-  // No temporary file is left behind.
-  int files = 0;
-  for (auto& entry : std::filesystem::directory_iterator(folder.path() / "dat")) {
-    (void)entry;
-    ++files;
-  }
-  EXPECT_EQ(files, 1);
+  // No temporary file is left behind: the save and the save before it.
+  EXPECT_EQ(files_of("dat"), (std::set<std::string>{"my.dat", "my.dat.bak"}));
+}
+
+TEST_F(GameFiles, EachSaveKeepsThePreviousSaveAsTheBackup) {
+  std::filesystem::create_directories(folder.path() / "dat");
+  ASSERT_TRUE(state::save_data(game, folder.path(), ui));
+  EXPECT_FALSE(std::filesystem::exists(folder.path() / "dat/my.dat.bak"));  // nothing to keep
+
+  std::string edited = "zoel\n3\nabc\n";  // loads as zeros from line 3 on
+  folder.write("dat/my.dat", edited);
+  state::load_data(game, folder.path(), ui);
+  ASSERT_TRUE(state::save_data(game, folder.path(), ui));
+  EXPECT_EQ(folder.read("dat/my.dat.bak"), edited);
+  EXPECT_EQ(folder.read("dat/my.dat"), state::write_save(game.my));
+
+  std::string first = folder.read("dat/my.dat");
+  game.my.gold = 5;
+  ASSERT_TRUE(state::save_data(game, folder.path(), ui));
+  EXPECT_EQ(folder.read("dat/my.dat.bak"), first);
+}
+
+TEST_F(GameFiles, StartRemovesTheTemporariesOfAnInterruptedSave) {
+  write_data_files();
+  folder.write("dat/my.dat", state::write_save(state::tmy{}));
+  folder.write("dat/.my.dat.Qx81aZ", "half");
+  folder.write("dat/.my.dat.bak.Qx81aZ", "half");
+  folder.write(".投稿.txt.Qx81aZ", "half");
+  state::load_data(game, folder.path(), ui);
+  EXPECT_EQ(files_of("dat"), (std::set<std::string>{"job.dat", "my.dat", "name.dat", "staff.dat"}));
+  EXPECT_FALSE(std::filesystem::exists(folder.path() / ".投稿.txt.Qx81aZ"));
 }
 
 TEST_F(GameFiles, SaveIntoAMissingFolderFailsWithTheErrorBox) {
@@ -169,12 +203,8 @@ TEST_F(GameFiles, WriteThatFailsMidwayLeavesTheOldSaveIntact) {
   EXPECT_EQ(ui.errors()[0], "ﾃﾞｨｽｸに空きがありません.");
   EXPECT_EQ(folder.read("dat/my.dat"), old_bytes);
   EXPECT_FALSE(std::filesystem::exists(folder.path() / "投稿.txt"));
-  int files = 0;
-  for (auto& entry : std::filesystem::directory_iterator(folder.path() / "dat")) {
-    (void)entry;
-    ++files;
-  }
-  EXPECT_EQ(files, 1);  // the half-written new file is gone
+  // The half-written new file is gone.
+  EXPECT_EQ(files_of("dat"), (std::set<std::string>{"my.dat", "my.dat.bak"}));
 }
 
 TEST_F(GameFiles, SubmissionFailureLeavesTheSaveWritten) {

@@ -4,7 +4,7 @@
 
 #include <climits>
 
-#include "state/sjis.h"
+#include "base/sjis.h"
 
 namespace {
 

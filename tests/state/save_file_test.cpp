@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "state/sjis.h"
+#include "base/sjis.h"
 
 namespace {
 
@@ -47,27 +47,11 @@ std::vector<std::string> lines_of(const std::string& bytes) {
   return lines;
 }
 
+// The file carries the job levels 0 to 50 only: b keeps its own past them.
 void expect_same(const state::tmy& a, const state::tmy& b) {
-  EXPECT_EQ(a.name, b.name);
-  EXPECT_EQ(a.misc_n, b.misc_n);
-  EXPECT_EQ(a.lv, b.lv);
-  EXPECT_EQ(a.max_hp, b.max_hp);
-  EXPECT_EQ(a.max_mp, b.max_mp);
-  EXPECT_EQ(a.hp, b.hp);
-  EXPECT_EQ(a.mp, b.mp);
-  EXPECT_EQ(a.exp, b.exp);
-  EXPECT_EQ(a.gold, b.gold);
-  EXPECT_EQ(a.dist, b.dist);
-  EXPECT_EQ(a.story, b.story);
-  EXPECT_EQ(a.misc_b, b.misc_b);
-  for (int i = 0; i < 513; ++i) ASSERT_EQ(a.land.get(i), b.land.get(i)) << i;
-  EXPECT_EQ(a.job, b.job);
-  EXPECT_EQ(a.ten, b.ten);
-  EXPECT_EQ(a.magic, b.magic);
-  EXPECT_EQ(a.extra, b.extra);
-  for (int i = 0; i <= 50; ++i) ASSERT_EQ(a.job_lv.get(i), b.job_lv.get(i)) << i;
-  EXPECT_EQ(a.point, b.point);
-  EXPECT_EQ(a.wins, b.wins);
+  state::tmy carried = a;
+  for (int i = 51; i <= 100; ++i) carried.job_lv.set(i, b.job_lv.get(i));
+  EXPECT_EQ(carried, b);
 }
 
 TEST(SaveFile, WritesTheLinesInTheirOrder) {
@@ -146,7 +130,7 @@ TEST(SaveFile, LettersOnLine3FailAndKeepWhatWasReadBefore) {
   std::string edited;
   for (const std::string& l : lines) edited += l + "\r\n";
   state::tmy loaded;
-  state::FileResult result = state::read_save(edited, loaded);
+  base::FileResult result = state::read_save(edited, loaded);
   EXPECT_FALSE(result.ok);
   EXPECT_EQ(sjis::to_utf8(result.message), "入力値が数値ではありません");
   EXPECT_EQ(loaded.name, distinct_record().name);

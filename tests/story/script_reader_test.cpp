@@ -2,8 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include "base/sjis.h"
 #include "fakes/temp_folder.h"
-#include "state/sjis.h"
 
 namespace {
 
@@ -47,7 +47,7 @@ TEST(ScriptReader, ChapterFilesLieInDat) {
   EXPECT_EQ(sjis::to_utf8(lines[0].arg), "こんにちは");
 
   lines[0].arg = "kept";
-  state::FileResult missing = story::load_chapter(folder.path(), 4, lines);
+  base::FileResult missing = story::load_chapter(folder.path(), 4, lines);
   EXPECT_FALSE(missing.ok);
   EXPECT_EQ(sjis::to_utf8(missing.message), "ﾌｧｲﾙが見つかりません");
   EXPECT_EQ(lines[0].arg, "kept");

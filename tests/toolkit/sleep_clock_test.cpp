@@ -6,35 +6,68 @@
 
 namespace {
 
-using Ms = std::chrono::duration<double, std::milli>;
+using std::chrono::milliseconds;
 
-void work_for(Ms duration) {
-  auto end = std::chrono::steady_clock::now() + duration;
-  while (std::chrono::steady_clock::now() < end) {
+// Time that passes only when the test says so; every sleep wakes `lateness` after its end, as
+// a busy machine wakes a sleeping thread.
+class SteppedTime {
+ public:
+  explicit SteppedTime(milliseconds lateness = milliseconds(0)) : lateness_(lateness) {}
+  toolkit::TimeSource source() {
+    return {[this] { return now_; },
+            [this](toolkit::TimeSource::TimePoint end) {
+              if (end > now_) now_ = end;
+              now_ += lateness_;
+            }};
   }
-}
+  void work_for(milliseconds duration) { now_ += duration; }
+  milliseconds since(toolkit::TimeSource::TimePoint start) const {
+    return std::chrono::duration_cast<milliseconds>(now_ - start);
+  }
+  toolkit::TimeSource::TimePoint now() const { return now_; }
 
-TEST(SleepClock, StepsOfAnAnimationKeepTheirBeatWhateverTheDrawingBetweenThemTakes) {
-  toolkit::SleepClock clock;
-  auto start = std::chrono::steady_clock::now();
-  for (int step = 0; step < 10; ++step) {
-    work_for(Ms(4));  // drawing the step
-    clock.pause(10);
+ private:
+  milliseconds lateness_;
+  toolkit::TimeSource::TimePoint now_{milliseconds(1'000'000)};
+};
+
+TEST(SleepClock, StepsOfAnAnimationKeepTheirBeatWhateverTheDrawingOrTheWakingTakes) {
+  struct Case {
+    int drawing_ms;
+    int lateness_ms;
+  };
+  for (Case c : {Case{0, 0}, Case{4, 0}, Case{10, 0}, Case{4, 3}, Case{0, 5}}) {
+    SteppedTime time{milliseconds(c.lateness_ms)};
+    toolkit::SleepClock clock(time.source());
+    auto start = time.now();
+    for (int step = 0; step < 10; ++step) {
+      time.work_for(milliseconds(c.drawing_ms));  // drawing the step
+      clock.pause(10);
+    }
+    // Plain sleeps would take 10 * (drawing + 10 + lateness); the beat loses only the first
+    // step's drawing and the last sleep's lateness.
+    EXPECT_EQ(time.since(start), milliseconds(100 + c.drawing_ms + c.lateness_ms))
+        << c.drawing_ms << " ms drawing, " << c.lateness_ms << " ms late";
   }
-  Ms took = std::chrono::steady_clock::now() - start;
-  // Plain sleeps would take 10 * (4 + 10) = 140 ms and more.
-  EXPECT_GE(took.count(), 100.0);
-  EXPECT_LT(took.count(), 125.0);
 }
 
 TEST(SleepClock, APauseLongAfterTheLastOneHoldsItsWholeLength) {
-  toolkit::SleepClock clock;
+  SteppedTime time;
+  toolkit::SleepClock clock(time.source());
   clock.pause(10);
-  work_for(Ms(30));  // the program waited for the player
-  auto start = std::chrono::steady_clock::now();
+  time.work_for(milliseconds(11));  // the program waited for the player
+  auto start = time.now();
   clock.pause(20);
-  Ms took = std::chrono::steady_clock::now() - start;
-  EXPECT_GE(took.count(), 20.0);
+  EXPECT_EQ(time.since(start), milliseconds(20));
+}
+
+TEST(SleepClock, NoPauseForNothing) {
+  SteppedTime time;
+  toolkit::SleepClock clock(time.source());
+  auto start = time.now();
+  clock.pause(0);
+  clock.pause(-5);
+  EXPECT_EQ(time.since(start), milliseconds(0));
 }
 
 }  // namespace

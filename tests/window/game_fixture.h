@@ -5,11 +5,11 @@
 
 #include <string>
 
+#include "base/sjis.h"
 #include "fakes/fake_platform.h"
 #include "fakes/temp_folder.h"
+#include "game/application.h"
 #include "state/save_file.h"
-#include "state/sjis.h"
-#include "window/application.h"
 
 namespace testing_game {
 
@@ -49,7 +49,7 @@ class GameTest : public ::testing::Test {
   fakes::TempFolder folder;
   fakes::FakePlatform fake;
   toolkit::Platform platform = fake.platform();
-  window::Application app{platform};
+  game::Application app{platform};
 };
 
 }  // namespace testing_game

@@ -123,10 +123,46 @@ TEST_F(StartWithoutFiles, FailedSaveKeepsTheWindowOpenAndTheOldFile) {
   EXPECT_EQ(fake.ui.errors().back(), "ﾌｧｲﾙが見つかりません.");
   EXPECT_FALSE(std::filesystem::exists(folder.path() / "投稿.txt"));
   EXPECT_EQ(folder.read("dat.away/my.dat"), "keep me\r\n");
-  // Closing the story window fails the same way and leaves it open too.
+  // Closing the story window fails the same way and, answered No, leaves it open too.
   fake.ui.window("Form2").show();
+  fake.ui.answer(Answer::no);
   EXPECT_FALSE(fake.ui.window("Form2").close());
   EXPECT_TRUE(fake.ui.window("Form2").visible());
+}
+
+TEST_F(StartWithoutFiles, AfterAFailedSaveTheNextFailingCloseOffersToQuitWithoutSaving) {
+  folder.write("dat/my.dat", "keep me\r\n");
+  start();
+  std::filesystem::remove(folder.path() / "dat/my.dat");
+  std::filesystem::create_directory(folder.path() / "dat/my.dat");  // a save that keeps failing
+  const std::string question = "セーブできませんでした。セーブせずに終了しますか？";
+  std::size_t errors_at_start = fake.ui.errors().size();
+
+  EXPECT_FALSE(main_window().close());  // the first failure only shows the error box
+  EXPECT_TRUE(fake.ui.questions().empty());
+  fake.ui.answer(Answer::no).answer(Answer::closed).answer(Answer::yes);
+  EXPECT_FALSE(main_window().close());
+  EXPECT_FALSE(main_window().close());
+  EXPECT_TRUE(main_window().visible());
+  EXPECT_TRUE(main_window().close());
+  EXPECT_TRUE(main_window().closed());
+
+  std::vector<std::string> close_errors(fake.ui.errors().begin() + errors_at_start,
+                                        fake.ui.errors().end());
+  EXPECT_EQ(close_errors, std::vector<std::string>(4, "ﾌｧｲﾙを開けません."));
+  EXPECT_EQ(fake.ui.questions(), std::vector<std::string>(3, question));
+  EXPECT_FALSE(std::filesystem::exists(folder.path() / "投稿.txt"));
+}
+
+TEST_F(StartWithoutFiles, AFailedSaveThatSucceedsOnTheNextCloseAsksNothing) {
+  start();
+  folder.write("dat", "not a folder");
+  EXPECT_FALSE(main_window().close());
+  std::filesystem::remove(folder.path() / "dat");
+  std::filesystem::create_directory(folder.path() / "dat");
+  EXPECT_TRUE(main_window().close());
+  EXPECT_TRUE(fake.ui.questions().empty());
+  EXPECT_EQ(folder.read("dat/my.dat"), state::write_save(my()));
 }
 
 }  // namespace

@@ -14,13 +14,13 @@
 #include <string>
 #include <vector>
 
-#include "bench_setup.h"
-#include "bench_story.h"
-#include "effect_latency.h"
+#include "bench/bench_setup.h"
+#include "bench/bench_story.h"
+#include "bench/effect_latency.h"
+#include "bench/first_frame.h"
+#include "bench/idle_cpu.h"
+#include "bench/pause_ratios.h"
 #include "fakes/temp_folder.h"
-#include "first_frame.h"
-#include "idle_cpu.h"
-#include "pause_ratios.h"
 
 namespace {
 

@@ -1,14 +1,14 @@
-#include "bench_setup.h"
+#include "bench/bench_setup.h"
 
 #include <QEventLoop>
 #include <QMetaObject>
 #include <fstream>
 #include <future>
 
+#include "base/sjis.h"
 #include "qt/fonts.h"
 #include "state/game_state.h"
 #include "state/save_file.h"
-#include "state/sjis.h"
 
 namespace bench {
 
@@ -55,7 +55,7 @@ void idle_for(int ms) {
 
 StartedGame::StartedGame(int& argc, char** argv, const std::filesystem::path& base)
     : outputs_(open_outputs(argc, argv)),
-      ui_(base, sjis::lit("すやりん")),
+      ui_(sjis::lit("すやりん")),
       platform_{ui_, clock_, random_, outputs_.sound->wave_mix(), outputs_.sound->media_player(),
                 base},
       app_(platform_) {

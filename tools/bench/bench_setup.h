@@ -11,11 +11,11 @@
 #include <thread>
 
 #include "audio/audio_system.h"
+#include "game/application.h"
 #include "qt/qt_ui.h"
 #include "toolkit/clock.h"
 #include "toolkit/platform.h"
 #include "toolkit/random.h"
-#include "window/application.h"
 
 namespace bench {
 
@@ -30,7 +30,7 @@ class StartedGame {
  public:
   StartedGame(int& argc, char** argv, const std::filesystem::path& base);
   window::TForm1& form1() { return app_.form1(); }
-  window::Application& app() { return app_; }
+  game::Application& app() { return app_; }
   QWidget& main_window();
   // The SDL audio driver the sound plays on; empty when there is no sound device.
   const std::string& audio_driver() const { return outputs_.sound->driver(); }
@@ -47,7 +47,7 @@ class StartedGame {
   toolkit::SleepClock clock_;
   toolkit::ClockSeededRandom random_;
   toolkit::Platform platform_;
-  window::Application app_;
+  game::Application app_;
 };
 
 // A Qt window of the main window's size with an empty 10 ms timer.

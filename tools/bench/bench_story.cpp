@@ -1,11 +1,11 @@
-#include "bench_story.h"
+#include "bench/bench_story.h"
 
 #include <chrono>
 #include <fstream>
 
-#include "bench_setup.h"
-#include "bmp_file.h"
-#include "state/sjis.h"
+#include "base/sjis.h"
+#include "bench/bench_setup.h"
+#include "datagen/bmp_file.h"
 
 namespace bench {
 
@@ -41,7 +41,7 @@ int typing_pauses(std::size_t bytes) {
 }
 
 // From "OK" on the last text to the roll's stop at the line "end".
-PauseRatio whole_roll(window::Application& app) {
+PauseRatio whole_roll(game::Application& app) {
   for (int i = 0; i < kStaffLines; ++i) app.game().staff.set(i, sjis::from_utf8("スタッフ"));
   app.game().staff.set(kStaffLines, "end");
   story::TForm2& form2 = app.form2();
@@ -56,7 +56,7 @@ PauseRatio whole_roll(window::Application& app) {
 
 }  // namespace
 
-std::vector<PauseRatio> measure_story_ratios(window::Application& app,
+std::vector<PauseRatio> measure_story_ratios(game::Application& app,
                                              const std::filesystem::path& base, int rounds) {
   write_file(base / "cg" / "bench_bg.bmp", background_bmp());
   write_file(base / "dat" / "story1.dat", sjis::from_utf8("\r\nはじめ\r\nclear\r\n\r\n"));

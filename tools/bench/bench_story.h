@@ -5,14 +5,14 @@
 #include <filesystem>
 #include <vector>
 
-#include "pause_ratios.h"
-#include "window/application.h"
+#include "bench/pause_ratios.h"
+#include "game/application.h"
 
 namespace bench {
 
 // Writes a chapter and its background below base, opens the chapter in the started game and
 // measures; the zoom and the typing are the median of `rounds` runs, the roll runs once.
-std::vector<PauseRatio> measure_story_ratios(window::Application& app,
+std::vector<PauseRatio> measure_story_ratios(game::Application& app,
                                              const std::filesystem::path& base, int rounds);
 
 }  // namespace bench

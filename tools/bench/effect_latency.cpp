@@ -2,7 +2,7 @@
 // sample leaves the mixer, on the real sound device, or on SDL's dummy driver when there is
 // none. Prints the median and the worst of a run of effects.
 
-#include "effect_latency.h"
+#include "bench/effect_latency.h"
 
 #include <stdlib.h>
 #include <unistd.h>
@@ -22,8 +22,8 @@
 #include <vector>
 
 #include "audio/audio_system.h"
+#include "datagen/wav_writer.h"
 #include "sound/game_sound.h"
-#include "wav_file.h"
 
 namespace {
 
@@ -61,7 +61,7 @@ std::unique_ptr<audio::AudioSystem> open_audio() {
 }
 
 // One effect: its latency in milliseconds, or a negative number when it never started.
-double measure_one(sound::GameSound& sound, const audio::AudioSystem& audio) {
+double measure_one(sound::GameSound& sound, const audio::EffectProbe& audio) {
   std::uint64_t before = audio.effect_starts().count;
   Clock::time_point asked = Clock::now();
   sound.play_se("beep.wav");

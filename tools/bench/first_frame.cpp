@@ -1,4 +1,4 @@
-#include "first_frame.h"
+#include "bench/first_frame.h"
 
 #include <QApplication>
 #include <QEvent>
@@ -6,8 +6,8 @@
 #include <cstdio>
 #include <cstdlib>
 
-#include "bench_setup.h"
-#include "child_process.h"
+#include "bench/bench_setup.h"
+#include "bench/child_process.h"
 
 namespace bench {
 

@@ -1,11 +1,11 @@
-#include "idle_cpu.h"
+#include "bench/idle_cpu.h"
 
 #include <QApplication>
 #include <cstdio>
 #include <ctime>
 
-#include "bench_setup.h"
-#include "child_process.h"
+#include "bench/bench_setup.h"
+#include "bench/child_process.h"
 
 namespace bench {
 

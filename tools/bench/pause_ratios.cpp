@@ -1,11 +1,11 @@
-#include "pause_ratios.h"
+#include "bench/pause_ratios.h"
 
 #include <algorithm>
 #include <chrono>
 #include <functional>
 
-#include "bench_setup.h"
-#include "state/sjis.h"
+#include "base/sjis.h"
+#include "bench/bench_setup.h"
 
 namespace bench {
 

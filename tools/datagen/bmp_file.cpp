@@ -1,5 +1,5 @@
-#include "bmp_file.h"
-#include "little_endian.h"
+#include "datagen/bmp_file.h"
+#include "datagen/little_endian.h"
 
 #include <cstdint>
 

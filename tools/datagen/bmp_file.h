@@ -4,7 +4,7 @@
 
 #include <string>
 
-#include "image.h"
+#include "datagen/image.h"
 
 namespace datagen {
 

@@ -1,9 +1,9 @@
-#include "game_text.h"
+#include "datagen/game_text.h"
 
 #include <stdexcept>
 
-#include "source_file.h"
-#include "state/sjis.h"
+#include "base/sjis.h"
+#include "datagen/source_file.h"
 
 namespace datagen {
 
@@ -15,6 +15,14 @@ std::string game_line(const std::string& utf8) {
     return sjis::from_utf8(utf8);
   } catch (const std::invalid_argument&) {
     throw SourceError("\"" + utf8 + "\" holds a character that Shift-JIS cannot hold");
+  }
+}
+
+std::string game_line(const std::string& utf8, const std::filesystem::path& file, int line) {
+  try {
+    return game_line(utf8);
+  } catch (const SourceError& e) {
+    throw SourceError(file, line, e.what());
   }
 }
 

@@ -1,24 +1,24 @@
-#include "generate.h"
+#include "datagen/generate.h"
 
 #include <algorithm>
 #include <fstream>
 #include <set>
 
-#include "bmp_file.h"
-#include "game_text.h"
-#include "midi_file.h"
-#include "pixel_art.h"
-#include "required_files.h"
-#include "source_file.h"
+#include "base/sjis.h"
+#include "datagen/bmp_file.h"
+#include "datagen/effect_render.h"
+#include "datagen/game_text.h"
+#include "datagen/midi_file.h"
+#include "datagen/pixel_art.h"
+#include "datagen/source_file.h"
+#include "datagen/story_source.h"
+#include "datagen/text_lists.h"
+#include "datagen/tune_source.h"
+#include "datagen/wav_writer.h"
 #include "state/data_files.h"
 #include "state/game_state.h"
+#include "state/media_files.h"
 #include "state/save_file.h"
-#include "state/sjis.h"
-#include "story_source.h"
-#include "synth.h"
-#include "text_lists.h"
-#include "tune.h"
-#include "wav_file.h"
 
 namespace datagen {
 namespace {
@@ -64,20 +64,24 @@ std::string text_file_of(const fs::path& source, const std::vector<std::string>&
   }
 }
 
-void write_texts(const fs::path& text, Output& out) {
+// Writes name.dat, job.dat and staff.dat; returns the pictures that the named enemies need in
+// cg.
+Names write_texts(const fs::path& text, Output& out) {
   auto enemies = read_numbered_list(text / "enemies.txt", state::kNameLines);
   put(out, out.dat, out.dat_names, "name.dat",
       text_file_of(text / "enemies.txt", enemies, state::kNameLines));
   auto jobs = read_numbered_list(text / "jobs.txt", state::kJobLines);
   put(out, out.dat, out.dat_names, "job.dat",
       text_file_of(text / "jobs.txt", jobs, state::kJobLines));
-  auto staff = read_staff_roll(text / "staff.txt");
+  auto staff = read_staff_roll(text / "staff.txt", state::kStaffLines);
   put(out, out.dat, out.dat_names, "staff.dat",
       text_file_of(text / "staff.txt", staff, state::kStaffLines));
 
+  Names enemy_pictures;
   for (std::size_t n = 0; n < enemies.size(); ++n) {
-    if (!enemies[n].empty()) out.cg_names.insert("e" + std::to_string(n) + ".bmp");
+    if (!enemies[n].empty()) enemy_pictures.insert("e" + std::to_string(n) + ".bmp");
   }
+  return enemy_pictures;
 }
 
 void check_size(const fs::path& source, const Image& image, int width, int height) {
@@ -97,30 +101,33 @@ void write_cg_folder(const fs::path& folder, const Palette& palette, int width, 
   }
 }
 
+std::string ui_file(const state::UiPicture& p) {
+  return std::string(p.name) + ".bmp";
+}
+
 void write_ui_pictures(const fs::path& folder, const Palette& palette, Output& out) {
   Names written;
   for (const auto& source : source_files(folder)) {
     std::string name = output_name(source, ".bmp");
-    auto wanted = std::find_if(kUiPictures.begin(), kUiPictures.end(),
-                               [&](const UiPicture& p) { return p.name == name; });
-    if (wanted == kUiPictures.end()) {
+    auto wanted = std::find_if(state::kUiPictures.begin(), state::kUiPictures.end(),
+                               [&](const state::UiPicture& p) { return ui_file(p) == name; });
+    if (wanted == state::kUiPictures.end()) {
       throw SourceError(source.string() + ": the window has no picture " + name);
     }
     Image image = read_pixel_art(source, palette);
     check_size(source, image, wanted->width, wanted->height);
     put(out, out.ui, written, name, bmp_file(image));
   }
-  for (const auto& p : kUiPictures) {
-    if (!written.contains(std::string(p.name))) {
+  for (const auto& p : state::kUiPictures) {
+    if (!written.contains(ui_file(p))) {
       throw SourceError((folder / p.name).replace_extension(".txt").string() + ": missing");
     }
   }
 }
 
-void write_pictures(const fs::path& pictures, Output& out) {
-  Names needed = out.cg_names;  // the enemies' pictures, by the names of name.dat
-  for (auto name : kEventPictures) needed.insert(std::string(name));
-  out.cg_names.clear();
+// Writes cg/ and ui/; every picture of `needed` and of the walk's events must be among them.
+void write_pictures(const fs::path& pictures, Names needed, Output& out) {
+  for (auto name : state::kEventPictures) needed.insert(std::string(name));
 
   Palette palette = read_palette(pictures / "palette.txt");
   write_cg_folder(pictures / "road", palette, 10, 10, out);
@@ -142,7 +149,7 @@ void write_sounds(const fs::path& sounds, Output& out) {
     put(out, out.dat, out.dat_names, output_name(source, ".wav"),
         wav_file(render(recipe), recipe.rate, recipe.bits));
   }
-  for (auto name : kSoundEffects) {
+  for (auto name : state::kSoundEffects) {
     if (!out.dat_names.contains(std::string(name))) {
       throw SourceError((sounds / name).replace_extension(".txt").string() +
                         ": missing; the game plays " + std::string(name));
@@ -182,7 +189,7 @@ std::string script_file(const fs::path& source, const std::vector<StoryRecord>& 
 
 void write_story(const fs::path& story, Output& out) {
   Cast cast = read_cast(story / "cast.txt");
-  for (int n = 1; n <= kStoryChapters; ++n) {
+  for (int n = 1; n <= state::kStoryChapters; ++n) {
     fs::path source = story / ("chapter" + std::to_string(n) + ".txt");
     auto records = read_chapter(source, cast);
     StoryFiles named = files_named(records);
@@ -210,8 +217,8 @@ GenerateSummary generate(const fs::path& assets, const fs::path& out_folder) {
   Output out{out_folder / "dat", out_folder / "cg", out_folder / "ui", {}, {}, 0};
   for (const auto& folder : {out.dat, out.cg, out.ui}) fs::create_directories(folder);
 
-  write_texts(assets / "text", out);
-  write_pictures(assets / "pictures", out);
+  Names enemy_pictures = write_texts(assets / "text", out);
+  write_pictures(assets / "pictures", enemy_pictures, out);
   write_sounds(assets / "sounds", out);
   write_tunes(assets / "music", out);
   write_story(assets / "text" / "story", out);

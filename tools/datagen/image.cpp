@@ -1,4 +1,4 @@
-#include "image.h"
+#include "datagen/image.h"
 
 namespace datagen {
 

@@ -5,7 +5,7 @@
 #include <exception>
 #include <iostream>
 
-#include "generate.h"
+#include "datagen/generate.h"
 
 int main(int argc, char** argv) {
   if (argc != 3) {

@@ -1,4 +1,4 @@
-#include "midi_file.h"
+#include "datagen/midi_file.h"
 
 #include <algorithm>
 #include <bit>

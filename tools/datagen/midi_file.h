@@ -6,7 +6,7 @@
 
 #include <string>
 
-#include "tune.h"
+#include "datagen/tune_source.h"
 
 namespace datagen {
 

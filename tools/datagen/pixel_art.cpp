@@ -1,8 +1,8 @@
-#include "pixel_art.h"
+#include "datagen/pixel_art.h"
 
 #include <vector>
 
-#include "source_file.h"
+#include "datagen/source_file.h"
 
 namespace datagen {
 namespace {

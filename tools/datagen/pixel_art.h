@@ -13,7 +13,7 @@
 #include <filesystem>
 #include <map>
 
-#include "image.h"
+#include "datagen/image.h"
 
 namespace datagen {
 

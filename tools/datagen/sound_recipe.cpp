@@ -1,8 +1,8 @@
-#include "sound_recipe.h"
+#include "datagen/sound_recipe.h"
 
 #include <map>
 
-#include "source_file.h"
+#include "datagen/source_file.h"
 
 namespace datagen {
 namespace {

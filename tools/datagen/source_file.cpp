@@ -1,4 +1,4 @@
-#include "source_file.h"
+#include "datagen/source_file.h"
 
 #include <algorithm>
 #include <charconv>

@@ -1,9 +1,9 @@
-#include "story_source.h"
+#include "datagen/story_source.h"
 
 #include <set>
 
-#include "game_text.h"
-#include "source_file.h"
+#include "datagen/game_text.h"
+#include "datagen/source_file.h"
 
 namespace datagen {
 namespace {
@@ -30,7 +30,7 @@ StoryRecord text_record(const std::string& line, const Cast& cast, std::string& 
     throw SourceError(file, number, "no face for \"" + trimmed(line.substr(0, colon)) + "\"");
   }
   std::string text = trimmed(line.substr(colon + 1));
-  if (game_line(text).size() > kLongestStoryText) {
+  if (game_line(text, file, number).size() > kLongestStoryText) {
     throw SourceError(file, number,
                       "text longer than " + std::to_string(kLongestStoryText) + " bytes");
   }

@@ -1,6 +1,7 @@
-#include "text_lists.h"
+#include "datagen/text_lists.h"
 
-#include "source_file.h"
+#include "datagen/game_text.h"
+#include "datagen/source_file.h"
 
 namespace datagen {
 
@@ -21,17 +22,23 @@ std::vector<std::string> read_numbered_list(const std::filesystem::path& file, i
     if (given[index]) throw SourceError(file, line.number, "number given twice");
     given[index] = true;
     names[index] = line.text.substr(name_start, name_end - name_start);
+    game_line(names[index], file, line.number);  // a name the game cannot hold stops here
   }
   return names;
 }
 
-std::vector<std::string> read_staff_roll(const std::filesystem::path& file) {
+std::vector<std::string> read_staff_roll(const std::filesystem::path& file, int count) {
   std::vector<std::string> roll;
   for (const auto& line : read_source(file)) {
     if (!line.text.empty() && line.text[0] == '#') continue;
     if (line.text == "end") {
       throw SourceError(file, line.number, "\"end\" would stop the roll here");
     }
+    if (static_cast<int>(roll.size()) + 1 >= count) {
+      throw SourceError(file, line.number,
+                        "the roll holds " + std::to_string(count - 1) + " lines before \"end\"");
+    }
+    game_line(line.text, file, line.number);  // a line the game cannot hold stops here
     roll.push_back(line.text);
   }
   roll.push_back("end");

@@ -9,11 +9,13 @@
 namespace datagen {
 
 // A list of "number name" lines: `count` names by number, empty where no line names one.
-// Blank lines and comments are skipped; a number given twice or out of range is a fault.
+// Blank lines and comments are skipped; a number given twice or out of range, or a name that
+// Shift-JIS cannot hold, is a fault.
 std::vector<std::string> read_numbered_list(const std::filesystem::path& file, int count);
 
 // The staff roll: every line that is not a comment, blank lines included, then the line
-// "end" that stops the roll. A source line reading "end" would stop it early and is a fault.
-std::vector<std::string> read_staff_roll(const std::filesystem::path& file);
+// "end" that stops the roll, `count` lines at most. A source line reading "end" would stop it
+// early and is a fault, as are a line that Shift-JIS cannot hold and a line past the count.
+std::vector<std::string> read_staff_roll(const std::filesystem::path& file, int count);
 
 }  // namespace datagen

@@ -2,13 +2,10 @@
 
 #include <stdexcept>
 
-#include "fakes/fake_clock.h"
-#include "fakes/fake_sound.h"
-#include "fakes/fake_ui.h"
-#include "fakes/tape.h"
+#include "fakes/fake_platform.h"
+#include "game/application.h"
 #include "replay/splitmix_random.h"
 #include "replay/transcript.h"
-#include "window/application.h"
 
 namespace replay {
 namespace {
@@ -18,18 +15,13 @@ class Session {
  public:
   Session(const std::filesystem::path& folder, std::uint64_t seed,
           const std::function<void(const std::string&)>& out)
-      : ui_(tape_),
-        clock_(tape_),
+      : fake_(folder),
+        ui_(fake_.ui),
         random_(seed),
-        wave_mix_(tape_),
-        media_player_(tape_),
-        platform_{ui_, clock_, random_, wave_mix_, media_player_, folder},
+        platform_(fake_.platform(random_)),
         transcript_(out),
         app_(platform_) {
-    tape_.listener = [this](const std::string& event) { transcript_.on_event(event); };
-    ui_.options.on_set_text = [this](const fakes::FakeLabel& label, const std::string& sjis) {
-      transcript_.on_set_text(label, sjis);
-    };
+    fake_.tape.observer = [this](const fakes::Event& event) { transcript_.on_event(event); };
     // The 10 ms timer keeps ticking while a confirmation waits for its answer.
     ui_.while_asking = [this] { tick(); };
   }
@@ -42,7 +34,6 @@ class Session {
       return app_.form2().open_story(n);
     });
     tick();
-    transcript_.flush();
   }
 
   void click(const Command& command, const std::vector<toolkit::Answer>& answers) {
@@ -51,24 +42,33 @@ class Session {
       transcript_.note("ignored " + command.name);
       return;
     }
-    for (toolkit::Answer a : answers) ui_.answer(a);
-    try {
-      button->click();
-    } catch (const std::logic_error& e) {
-      throw ScriptError("line " + std::to_string(command.line) + ": " + e.what());
-    }
-    ui_.clear_answers();  // answers no dialog asked for are passed over
+    // The effects of the last click are over by the time the player clicks again.
+    fake_.wave_mix.finish_all();
+    answered(command.line, answers, [button] { button->click(); });
     tick();
-    transcript_.flush();
   }
 
-  void close() {
+  void close(int line, const std::vector<toolkit::Answer>& answers) {
     fakes::FakeWindow& main = *ui_.windows().front();
-    if (!main.closed()) main.close();
-    transcript_.flush();
+    if (!main.closed()) answered(line, answers, [&main] { main.close(); });
   }
+
+  std::size_t held_waves() const { return fake_.wave_mix.held(); }
 
  private:
+  // Runs the action with the answers for the confirmations it opens; answers no dialog asked
+  // for are passed over.
+  void answered(int line, const std::vector<toolkit::Answer>& answers,
+                const std::function<void()>& action) {
+    for (toolkit::Answer a : answers) ui_.answer(a);
+    try {
+      action();
+    } catch (const std::logic_error& e) {
+      throw ScriptError("line " + std::to_string(line) + ": " + e.what());
+    }
+    ui_.clear_answers();
+  }
+
   void tick() {
     for (const auto& timer : ui_.timers()) timer->tick();
   }
@@ -137,43 +137,41 @@ class Session {
     return true;
   }
 
-  fakes::Tape tape_;
-  fakes::FakeUi ui_;
-  fakes::FakeClock clock_;
+  fakes::FakePlatform fake_;
+  fakes::FakeUi& ui_;
   SplitMixRandom random_;
-  fakes::FakeWaveMix wave_mix_;
-  fakes::FakeMediaPlayer media_player_;
   toolkit::Platform platform_;
   Transcript transcript_;
-  window::Application app_;
+  game::Application app_;
 };
 
 }  // namespace
 
-void run(const std::filesystem::path& folder, std::uint64_t seed,
-         const std::vector<Command>& commands,
-         const std::function<void(const std::string& line)>& out) {
+RunSummary run(const std::filesystem::path& folder, std::uint64_t seed,
+               const std::vector<Command>& commands,
+               const std::function<void(const std::string& line)>& out) {
   Session session(folder, seed, out);
   session.start();
   for (std::size_t i = 0; i < commands.size(); ++i) {
     const Command& command = commands[i];
+    std::vector<toolkit::Answer> answers;
+    while (i + 1 < commands.size() && commands[i + 1].kind == Command::Kind::answer) {
+      answers.push_back(commands[++i].answer);
+    }
     switch (command.kind) {
-      case Command::Kind::click: {
-        std::vector<toolkit::Answer> answers;
-        while (i + 1 < commands.size() && commands[i + 1].kind == Command::Kind::answer) {
-          answers.push_back(commands[++i].answer);
-        }
+      case Command::Kind::click:
         session.click(command, answers);
         break;
-      }
       case Command::Kind::answer:  // no dialog is open: passed over
         break;
       case Command::Kind::close:
-        session.close();
+        session.close(command.line, answers);
         break;
     }
   }
-  session.close();
+  RunSummary summary{session.held_waves()};
+  session.close(commands.empty() ? 0 : commands.back().line, {});
+  return summary;
 }
 
 }  // namespace replay

@@ -11,11 +11,16 @@
 
 namespace replay {
 
+// What the run leaves besides its transcript and files.
+struct RunSummary {
+  std::size_t held_waves;  // effects the game still held before the last close
+};
+
 // Plays the commands on the game folder (which holds dat/ and perhaps cg/), with the random
 // stream of the seed, writing each transcript line to out. The main window is closed, and so
 // the game saved, at the end. Throws ScriptError when the script cannot go on.
-void run(const std::filesystem::path& folder, std::uint64_t seed,
-         const std::vector<Command>& commands,
-         const std::function<void(const std::string& line)>& out);
+RunSummary run(const std::filesystem::path& folder, std::uint64_t seed,
+               const std::vector<Command>& commands,
+               const std::function<void(const std::string& line)>& out);
 
 }  // namespace replay

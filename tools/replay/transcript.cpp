@@ -1,51 +1,33 @@
 #include "replay/transcript.h"
 
-#include <array>
-
-#include "state/sjis.h"
+#include "base/sjis.h"
+#include "fakes/fake_ui.h"
 
 namespace replay {
 namespace {
 
-// Controls whose visibility the handlers change, and that the transcript follows.
-constexpr std::array<const char*, 8> kFollowed = {"go_b",      "back_b",  "ken_b", "tochi_b",
-                                                  "start_box", "job_box", "job_b", "job_ex_b"};
-
-bool starts_with(const std::string& s, const std::string& prefix) {
-  return s.rfind(prefix, 0) == 0;
+// The main window's message line.
+bool is_message_line(const fakes::FakeLabel& label) {
+  return label.name() == "moji_l" && label.window_name() == "Form1";
 }
 
-// "name.show" or "name.hide" for a followed control: "show name" or "hide name".
-std::string visibility_line(const std::string& event) {
-  for (const char* name : kFollowed) {
-    std::string n(name);
-    if (event == n + ".show") return "show " + n;
-    if (event == n + ".hide") return "hide " + n;
-  }
-  return "";
+// The story window's text.
+bool is_story_text(const fakes::FakeLabel& label) {
+  return label.name() == "moji_l" && label.window_name() == "Form2";
 }
 
-// Tape events that stand for themselves in the transcript, with their new prefix.
-constexpr std::array<std::pair<const char*, const char*>, 7> kRenamed = {{
-    {"se ", "se "},
-    {"confirm ", "ask "},
-    {"bak.load ", "pic "},
-    {"error ", "error "},
-    {"message ", "message "},
-    {"kao_bak.load ", "face "},
-    {"hai_bak.load ", "bg "},
-}};
+// The buttons that the status panel shows and hides from max_mp on every refresh; like the
+// rest of the status panel, they are not written.
+bool ruled_by_status_panel(const fakes::FakeControlState& control) {
+  return control.window_name() == "Form1" &&
+         (control.name() == "magic_b" || control.name() == "hatena_b");
+}
 
-// Tape events that stand for a whole transcript line of the story.
-constexpr std::array<std::pair<const char*, const char*>, 2> kStoryEvents = {{
-    // The story window's 100 ms timer runs only for the staff roll.
-    {"timer 100 on", "roll"},
-    {"Form2.hide", "storyend"},
-}};
-
-// A face or background that could not be loaded: its error box follows.
-bool failed_story_picture(const std::string& event) {
-  return starts_with(event, "kao_bak.load failed ") || starts_with(event, "hai_bak.load failed ");
+// The controls a player sees and presses: every button and every box.
+bool followed(const fakes::FakeControlState& control) {
+  bool button_or_box = dynamic_cast<const fakes::FakeButton*>(&control) != nullptr ||
+                       dynamic_cast<const fakes::FakeGroupBox*>(&control) != nullptr;
+  return button_or_box && !ruled_by_status_panel(control);
 }
 
 }  // namespace
@@ -67,99 +49,65 @@ void Transcript::emit(const std::string& line) {
 }
 
 void Transcript::note(const std::string& line) {
-  flush();
   emit(line);
 }
 
-void Transcript::flush() {
-  if (stage_ != Stage::none) emit("set " + sjis::to_utf8(pending_));
-  stage_ = Stage::none;
-  end_story_typing();
+void Transcript::on_event(const fakes::Event& event) {
+  std::visit([this](const auto& e) { on(e); }, event);
 }
 
-void Transcript::end_story_typing() {
-  if (story_typing_) emit("type " + sjis::to_utf8(story_text_));
-  story_typing_ = false;
-  story_stage_ = Stage::none;
-}
-
-void Transcript::on_story_text_event(const std::string& event) {
-  if (story_typing_) {
-    if (event != "Form2.repaint" && event != "pause 15") end_story_typing();
-    return;
-  }
-  if (story_stage_ == Stage::set && event == "Form2.repaint") {
-    story_stage_ = Stage::repainted;
-  } else if (story_stage_ == Stage::repainted && event == "pause 15") {
-    story_typing_ = true;
-    story_stage_ = Stage::none;
-  } else {
-    story_stage_ = Stage::none;  // set at once: the label blanked for a new chapter
+void Transcript::on(const fakes::TextSet& e) {
+  if (e.way == fakes::TextWay::at_once && is_message_line(*e.label)) {
+    emit("set " + sjis::to_utf8(e.sjis));
   }
 }
 
-void Transcript::on_set_text(const fakes::FakeLabel& label, const std::string& sjis) {
-  if (label.name() != "moji_l") return;
-  if (label.window_name() == "Form2") {
-    story_text_ = sjis;
-    if (!story_typing_) story_stage_ = Stage::set;
-    return;
-  }
-  if (label.window_name() != "Form1") return;
-  message_line_ = &label;
-  if (typing_) return;
-  flush();
-  pending_ = sjis;
-  stage_ = Stage::set;
+void Transcript::on(const fakes::TypingEnded& e) {
+  if (is_message_line(*e.label)) emit("msg " + sjis::to_utf8(e.label->text()));
+  if (is_story_text(*e.label)) emit("type " + sjis::to_utf8(e.label->text()));
 }
 
-void Transcript::on_message_line_event(const std::string& event) {
-  if (stage_ == Stage::set && event == "Form1.repaint") {
-    stage_ = Stage::repainted;
-    return;
-  }
-  if (stage_ == Stage::repainted && event == "pause 15") {
-    stage_ = Stage::none;
-    typing_ = true;
-    return;
-  }
-  flush();
+void Transcript::on(const fakes::VisibilityChanged& e) {
+  if (followed(*e.control)) emit((e.shown ? "show " : "hide ") + e.control->name());
+  // The story window goes away when a chapter ends.
+  if (e.control->name() == "Form2" && !e.shown) emit("storyend");
 }
 
-void Transcript::on_event(const std::string& event) {
-  if (starts_with(event, "moji_l.text")) return;  // seen through on_set_text
-  if (stage_ != Stage::none) on_message_line_event(event);
-  if (story_stage_ != Stage::none || story_typing_) on_story_text_event(event);
-  if (failed_story_picture(event)) return;
-  for (auto [from, to] : kStoryEvents) {
-    if (event == from) {
-      emit(to);
-      return;
-    }
-  }
-  if (typing_ && event == "pause 500") {
-    typing_ = false;
-    emit("msg " + sjis::to_utf8(message_line_ != nullptr ? message_line_->text() : ""));
-    return;
-  }
-  if (std::string line = visibility_line(event); !line.empty()) {
-    emit(line);
-    return;
-  }
-  if (starts_with(event, "bgm.open ")) {
-    emit("bgm " + event.substr(9));
-    return;
-  }
-  if (event == "bgm.stop") {
-    emit("bgm not");
-    return;
-  }
-  for (auto [from, to] : kRenamed) {
-    if (starts_with(event, from)) {
-      emit(to + event.substr(std::string(from).size()));
-      return;
-    }
-  }
+void Transcript::on(const fakes::Asked& e) {
+  emit("ask " + sjis::to_utf8(e.sjis_question));
+}
+
+void Transcript::on(const fakes::MessageBoxShown& e) {
+  emit("message " + sjis::to_utf8(e.sjis_text));
+}
+
+void Transcript::on(const fakes::ErrorBoxShown& e) {
+  emit("error " + sjis::to_utf8(e.sjis_text));
+}
+
+void Transcript::on(const fakes::EffectPlayed& e) {
+  emit("se " + e.file);
+}
+
+void Transcript::on(const fakes::MusicOpened& e) {
+  emit("bgm " + e.file);
+}
+
+void Transcript::on(const fakes::MusicStopped&) {
+  emit("bgm not");
+}
+
+// The picture area's holder: every picture of the walk and the fights is loaded into it. The
+// story window's holders take its faces and backgrounds.
+void Transcript::on(const fakes::PictureLoaded& e) {
+  if (e.picture->name() == "bak") emit("pic " + e.file);
+  if (e.picture->name() == "kao_bak") emit("face " + e.file);
+  if (e.picture->name() == "hai_bak") emit("bg " + e.file);
+}
+
+// The story window's 100 ms timer runs only for the staff roll.
+void Transcript::on(const fakes::TimerSwitched& e) {
+  if (e.interval_ms == 100 && e.on) emit("roll");
 }
 
 }  // namespace replay

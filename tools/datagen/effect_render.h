@@ -4,7 +4,7 @@
 
 #include <vector>
 
-#include "sound_recipe.h"
+#include "datagen/sound_recipe.h"
 
 namespace datagen {
 

@@ -1,5 +1,5 @@
-#include "wav_file.h"
-#include "little_endian.h"
+#include "datagen/wav_writer.h"
+#include "datagen/little_endian.h"
 
 #include <cmath>
 #include <cstdint>

@@ -1,4 +1,4 @@
-#include "state/sjis.h"
+#include "base/sjis.h"
 
 #include <iconv.h>
 

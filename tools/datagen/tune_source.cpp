@@ -1,9 +1,9 @@
-#include "tune.h"
+#include "datagen/tune_source.h"
 
 #include <cctype>
 #include <map>
 
-#include "source_file.h"
+#include "datagen/source_file.h"
 
 namespace datagen {
 namespace {

@@ -3,31 +3,33 @@
 
 #include <memory>
 
+#include "game/story_main_window.h"
 #include "state/game_state.h"
 #include "story/tform2.h"
 #include "toolkit/platform.h"
 #include "window/tform1.h"
 
-namespace window {
+namespace game {
 
 class Application {
  public:
   explicit Application(toolkit::Platform& platform);
 
   // Makes the main window and runs its FormCreate (the load), makes the story window hidden
-  // and gives the main window its way to open chapters, then shows the main window. The toolkit's
+  // and lets the main window open its chapters, then shows the main window. The toolkit's
   // event loop runs the rest.
   void start();
 
   state::GameState& game() { return game_; }
-  TForm1& form1() { return *form1_; }
+  window::TForm1& form1() { return *form1_; }
   story::TForm2& form2() { return *form2_; }
 
  private:
   toolkit::Platform& platform_;
   state::GameState game_;
-  std::unique_ptr<TForm1> form1_;
+  std::unique_ptr<window::TForm1> form1_;
+  std::unique_ptr<StoryMainWindow> story_main_window_;
   std::unique_ptr<story::TForm2> form2_;
 };
 
-}  // namespace window
+}  // namespace game

@@ -1,4 +1,4 @@
-#include "synth.h"
+#include "datagen/effect_render.h"
 
 #include <algorithm>
 #include <cmath>

@@ -1,10 +1,10 @@
-#include "state/file_error.h"
+#include "base/file_error.h"
 
 #include <cerrno>
 
-#include "state/sjis.h"
+#include "base/sjis.h"
 
-namespace state {
+namespace base {
 
 std::string io_error_text(int error_number) {
   switch (error_number) {
@@ -20,10 +20,18 @@ std::string io_error_text(int error_number) {
     case EDQUOT:
       return sjis::lit("ﾃﾞｨｽｸに空きがありません");
     case EISDIR:
-      return sjis::lit("ﾌｧｲﾙを開けません");
+      return cannot_open_text();
     default:
       return sjis::lit("ﾌｧｲﾙの入出力ｴﾗｰです");
   }
+}
+
+std::string cannot_open_text() {
+  return sjis::lit("ﾌｧｲﾙを開けません");
+}
+
+std::string too_large_text() {
+  return sjis::lit("ﾌｧｲﾙが大きすぎます");
 }
 
 std::string not_a_number_text() {
@@ -34,4 +42,4 @@ std::string error_box_text(const FileResult& failure) {
   return failure.message + ".";
 }
 
-}  // namespace state
+}  // namespace base

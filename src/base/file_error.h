@@ -3,7 +3,7 @@
 
 #include <string>
 
-namespace state {
+namespace base {
 
 struct FileResult {
   bool ok = true;
@@ -15,9 +15,13 @@ struct FileResult {
 
 // The text for an operating-system error number of a failed open, read or write.
 std::string io_error_text(int error_number);
+// The text for a file that is no regular file: a folder, a device, a pipe.
+std::string cannot_open_text();
+// The text for a file too large to be one of the game's.
+std::string too_large_text();
 // The text for a number line that holds no number.
 std::string not_a_number_text();
 // The error box's text: the failure's text and a full stop.
 std::string error_box_text(const FileResult& failure);
 
-}  // namespace state
+}  // namespace base

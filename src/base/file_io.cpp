@@ -1,0 +1,197 @@
+#include "base/file_io.h"
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstdint>
+#include <string_view>
+#include <system_error>
+#include <vector>
+
+namespace base {
+namespace {
+
+// Closes the descriptor when it goes out of scope unless released.
+class Descriptor {
+ public:
+  explicit Descriptor(int fd) : fd_(fd) {}
+  Descriptor(const Descriptor&) = delete;
+  Descriptor& operator=(const Descriptor&) = delete;
+  ~Descriptor() {
+    if (fd_ >= 0) ::close(fd_);
+  }
+  int get() const { return fd_; }
+  bool valid() const { return fd_ >= 0; }
+  // Closes now and tells whether the close succeeded.
+  bool close() {
+    int fd = fd_;
+    fd_ = -1;
+    return ::close(fd) == 0;
+  }
+
+ private:
+  int fd_;
+};
+
+// The suffix mkstemp replaces with six letters or digits.
+constexpr std::string_view kTemporarySuffix = ".XXXXXX";
+// Symbolic links followed at most before a file counts as not found, as the system counts them.
+constexpr int kMaxLinks = 40;
+
+FileResult failure_from_errno() {
+  return FileResult::failure(io_error_text(errno));
+}
+
+bool write_all(int fd, const std::string& bytes) {
+  std::size_t done = 0;
+  while (done < bytes.size()) {
+    ssize_t n = ::write(fd, bytes.data() + done, bytes.size() - done);
+    if (n < 0 && errno == EINTR) continue;
+    if (n <= 0) {
+      if (n == 0) errno = EIO;
+      return false;
+    }
+    done += static_cast<std::size_t>(n);
+  }
+  return true;
+}
+
+// Reads what is left of the descriptor; false (errno set) on a read error, or with EFBIG once
+// more than kMaxReadBytes came, for a file that grows while it is read.
+bool read_all(int fd, std::string& bytes) {
+  std::vector<char> buffer(1 << 16);
+  for (;;) {
+    ssize_t n = ::read(fd, buffer.data(), buffer.size());
+    if (n < 0 && errno == EINTR) continue;
+    if (n < 0) return false;
+    if (n == 0) return true;
+    bytes.append(buffer.data(), static_cast<std::size_t>(n));
+    if (bytes.size() > kMaxReadBytes) {
+      errno = EFBIG;
+      return false;
+    }
+  }
+}
+
+// The file a path names once its symbolic links are followed; the path itself when it is no
+// link. A link may point to a file that does not exist yet.
+std::filesystem::path link_target(const std::filesystem::path& file) {
+  std::filesystem::path target = file;
+  for (int i = 0; i < kMaxLinks; ++i) {
+    std::error_code error;
+    if (!std::filesystem::is_symlink(std::filesystem::symlink_status(target, error))) break;
+    std::filesystem::path next = std::filesystem::read_symlink(target, error);
+    if (error) break;
+    target = next.is_absolute() ? next : target.parent_path() / next;
+  }
+  return target;
+}
+
+// The mode of the file being replaced, or the usual mode of a new file.
+mode_t mode_for(const std::filesystem::path& file) {
+  struct stat info {};
+  if (::stat(file.c_str(), &info) == 0) return info.st_mode & 07777;
+  return 0644;
+}
+
+// An existing file must be writable by this program to be replaced, as it must be to be
+// written directly.
+bool may_replace(const std::filesystem::path& file) {
+  return ::faccessat(AT_FDCWD, file.c_str(), W_OK, AT_EACCESS) == 0 || errno == ENOENT;
+}
+
+void sync_folder(const std::filesystem::path& folder) {
+  Descriptor dir(::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
+  if (dir.valid()) ::fsync(dir.get());
+}
+
+std::string temporary_pattern(const std::filesystem::path& file) {
+  return (file.parent_path() / ("." + file.filename().string() + std::string(kTemporarySuffix)))
+      .string();
+}
+
+// Writes the file over its old content, as the game did before it replaced files: a failure
+// midway leaves the lines written so far.
+FileResult write_in_place(const std::filesystem::path& file, const std::string& bytes) {
+  Descriptor fd(::open(file.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC | O_NONBLOCK, 0644));
+  if (!fd.valid()) return failure_from_errno();
+  if (!write_all(fd.get(), bytes) || ::fsync(fd.get()) != 0 || !fd.close()) {
+    return failure_from_errno();
+  }
+  return FileResult::success();
+}
+
+bool is_temporary_of(const std::string& name, const std::string& file_name) {
+  std::string prefix = "." + file_name + ".";
+  if (name.size() != prefix.size() + kTemporarySuffix.size() - 1 || !name.starts_with(prefix)) {
+    return false;
+  }
+  for (std::size_t i = prefix.size(); i < name.size(); ++i) {
+    char c = name[i];
+    bool letter_or_digit =
+        (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9');
+    if (!letter_or_digit) return false;
+  }
+  return true;
+}
+
+}  // namespace
+
+FileResult read_file(const std::filesystem::path& file, std::string& bytes) {
+  bytes.clear();
+  // Not blocking, so that opening a pipe returns at once; it is refused below.
+  Descriptor fd(::open(file.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK));
+  if (!fd.valid()) return failure_from_errno();
+  struct stat info {};
+  if (::fstat(fd.get(), &info) != 0) return failure_from_errno();
+  if (!S_ISREG(info.st_mode)) return FileResult::failure(cannot_open_text());
+  if (static_cast<std::uintmax_t>(info.st_size) > kMaxReadBytes) {
+    return FileResult::failure(too_large_text());
+  }
+  if (!read_all(fd.get(), bytes)) {
+    bool too_large = errno == EFBIG;
+    bytes.clear();
+    return FileResult::failure(too_large ? too_large_text() : io_error_text(errno));
+  }
+  return FileResult::success();
+}
+
+FileResult write_file_atomically(const std::filesystem::path& file, const std::string& bytes) {
+  std::filesystem::path target = link_target(file);
+  if (!may_replace(target)) return failure_from_errno();
+  std::string temp = temporary_pattern(target);
+  mode_t mode = mode_for(target);
+  Descriptor fd(::mkstemp(temp.data()));
+  if (!fd.valid()) {
+    if (errno == EACCES || errno == EPERM) return write_in_place(target, bytes);
+    return failure_from_errno();
+  }
+  bool written =
+      ::fchmod(fd.get(), mode) == 0 && write_all(fd.get(), bytes) && ::fsync(fd.get()) == 0;
+  if (written) written = fd.close();
+  if (written) written = ::rename(temp.c_str(), target.c_str()) == 0;
+  if (!written) {
+    int error = errno;
+    ::unlink(temp.c_str());
+    return FileResult::failure(io_error_text(error));
+  }
+  sync_folder(target.parent_path());
+  return FileResult::success();
+}
+
+void remove_leftover_temporaries(const std::filesystem::path& file) {
+  std::filesystem::path target = link_target(file);
+  std::string name = target.filename().string();
+  std::error_code error;
+  std::filesystem::directory_iterator entries(target.parent_path(), error);
+  if (error) return;
+  for (const auto& entry : entries) {
+    if (!is_temporary_of(entry.path().filename().string(), name)) continue;
+    if (!entry.is_regular_file(error) || entry.is_symlink(error)) continue;
+    std::filesystem::remove(entry.path(), error);
+  }
+}
+
+}  // namespace base

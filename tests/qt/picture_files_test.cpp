@@ -1,0 +1,43 @@
+// Picture files: the game's pictures read by their path's bytes, the window's own built in.
+
+#include "qt/picture_files.h"
+
+#include <gtest/gtest.h>
+
+#include <QImage>
+#include <QSize>
+#include <filesystem>
+#include <string>
+
+#include "fakes/temp_folder.h"
+
+namespace {
+
+TEST(QtPictureFiles, APictureInAFolderWhoseNameIsNoTextIsRead) {
+  fakes::TempFolder folder;
+  std::filesystem::path odd = folder.path() / std::string(
+                                                  "bad\xff"
+                                                  "name");
+  std::filesystem::create_directory(odd);
+  QImage picture(4, 3, QImage::Format_RGB32);
+  picture.fill(qRgb(10, 200, 30));
+  ASSERT_TRUE(picture.save(QString::fromStdString((folder.path() / "plain.bmp").string()), "BMP"));
+  std::filesystem::copy_file(folder.path() / "plain.bmp", odd / "pic.bmp");
+
+  QImage read = qt::read_picture_file(odd / "pic.bmp");
+  ASSERT_EQ(read.size(), QSize(4, 3));
+  EXPECT_EQ(read.pixel(3, 2), qRgb(10, 200, 30));
+}
+
+TEST(QtStoredPictures, TheWindowsOwnPicturesAreBuiltIntoTheProgram) {
+  const std::pair<const char*, QSize> pictures[] = {
+      {"title_logo", {100, 30}}, {"glyph_continue", {20, 20}}, {"glyph_new_game", {20, 20}},
+      {"land_house", {10, 10}},  {"land_lawless", {10, 10}},   {"land_temple", {10, 10}}};
+  for (const auto& [name, size] : pictures) {
+    EXPECT_EQ(qt::stored_picture(qt::kStoredPictures, name).size(), size) << name;
+  }
+  EXPECT_TRUE(qt::stored_picture(qt::kStoredPictures, "no_such_picture").isNull());
+  EXPECT_TRUE(qt::stored_picture(qt::kStoredPictures, "").isNull());
+}
+
+}  // namespace
