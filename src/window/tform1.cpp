@@ -65,11 +65,11 @@ void TForm1::play_bgm(const std::string& name) {
   sound_.play_bgm(name);
 }
 
-void TForm1::open_story(int n) {
-  if (story_opener_) story_opener_(n);
+bool TForm1::open_story(int n) {
+  return story_opener_ && story_opener_(n);
 }
 
-void TForm1::set_story_opener(std::function<void(int)> opener) {
+void TForm1::set_story_opener(std::function<bool(int)> opener) {
   story_opener_ = std::move(opener);
 }
 

@@ -42,10 +42,11 @@ class TForm1 : public TForm1Design {
   void play_se(const std::string& file);
   void play_bgm(const std::string& name);
   // Opens story chapter n in the story window; returns once its first text waits for "OK".
-  // The one entry point to the story from the main window's handlers.
-  void open_story(int n);
+  // The one entry point to the story from the main window's handlers. False when the chapter
+  // could not be read: the error box has shown and the main window stays as it was.
+  bool open_story(int n);
   // What open_story runs; set by whoever owns the story window.
-  void set_story_opener(std::function<void(int)> opener);
+  void set_story_opener(std::function<bool(int)> opener);
 
   // Road (src/road/).
   // "すすむ": one metre forward, two footprints, then the step's event or the end of the road.
@@ -142,7 +143,7 @@ class TForm1 : public TForm1Design {
   void Button14Click();
 
   toolkit::Timer& Timer1;
-  // Typing step, shared with the story window's typewriter; 0 between typings.
+  // Typing step of the message line; 0 between typings.
   int k = 0;
 
  private:
@@ -158,7 +159,7 @@ class TForm1 : public TForm1Design {
   sound::GameSound sound_;
   // What the status panel shows now; none before the first refresh.
   std::optional<StatusInputs> shown_;
-  std::function<void(int)> story_opener_;
+  std::function<bool(int)> story_opener_;
   // A close failed to save; the next failing close offers to quit without saving.
   bool save_failed_ = false;
 };

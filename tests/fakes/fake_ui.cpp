@@ -229,6 +229,13 @@ bool FakeWindow::close() {
   return true;
 }
 
+void FakeTimer::set_enabled(bool on) {
+  if (enabled_ == on) return;
+  enabled_ = on;
+  tape_.add("timer " + std::to_string(interval_ms_) + (on ? " on" : " off"));
+  tape_.happened(TimerSwitched{interval_ms_, on});
+}
+
 void FakeTimer::tick() {
   if (enabled_ && on_tick_) on_tick_();
 }
@@ -239,7 +246,7 @@ toolkit::Window& FakeUi::make_window(const toolkit::WindowSpec& spec) {
 }
 
 toolkit::Timer& FakeUi::make_timer(int interval_ms, bool enabled, std::function<void()> on_tick) {
-  timers_.push_back(std::make_unique<FakeTimer>(interval_ms, enabled, std::move(on_tick)));
+  timers_.push_back(std::make_unique<FakeTimer>(tape_, interval_ms, enabled, std::move(on_tick)));
   return *timers_.back();
 }
 

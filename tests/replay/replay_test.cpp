@@ -69,6 +69,17 @@ TEST(Replay, FightsOnTheRoad) {
   }
 }
 
+// A chapter opened by a win and played to its end, and the final chapter at the end of the road
+// played to the staff roll.
+TEST(Replay, StoryChapters) {
+  for (const char* name : {"story_chapter", "story_final"}) {
+    fakes::TempFolder folder;
+    std::string transcript = replay_transcript(name, folder);
+    EXPECT_EQ(transcript, file_bytes(kHere / name / "expected_transcript.txt")) << name;
+    EXPECT_EQ(folder.read("dat/my.dat"), file_bytes(kHere / name / "expected_my.dat")) << name;
+  }
+}
+
 // Buying at metres 10, 25 and 50, the inn, and the temple at metre 75 with its jobs.
 TEST(Replay, LandInnsAndTemples) {
   for (const char* name : {"land_10", "land_25", "land_50", "inn", "temple_75"}) {
