@@ -3,7 +3,10 @@
 //   - the time from process start to the first frame / the same for the bare window;
 //   - the CPU time of the game idling 10 s on the title and on the game screen / a bare Qt
 //     window with the same 10 ms timer idling beside it;
-//   - the wall time of show_msg (0, 4 and 40 bytes) and of each flash / the pauses they make.
+//   - the wall time of show_msg (0, 4 and 40 bytes), of each flash, of a step forward and back
+//     and of the trap's fall / the pauses they make;
+//   - the wall time of a sword turn in a fight / its pauses, and of the win's and the death's
+//     pictures beside their 51 frames.
 // Runs on the display of $DISPLAY, or offscreen when there is none.
 
 #include <QApplication>
@@ -12,6 +15,8 @@
 #include <string>
 #include <vector>
 
+#include "bench/bench_battle.h"
+#include "bench/bench_road.h"
 #include "bench/bench_setup.h"
 #include "bench/effect_latency.h"
 #include "bench/first_frame.h"
@@ -69,7 +74,8 @@ void idle_cpu(const std::string& screen, const std::string& mode,
 }
 
 void pause_ratios(int& argc, char** argv, const std::filesystem::path& base) {
-  bench::StartedGame game(argc, argv, base);
+  bench::MiddleRandom quiet_road;
+  bench::StartedGame game(argc, argv, base, &quiet_road);
   std::printf("sound device: %s\n",
               game.audio_driver().empty() ? "none" : game.audio_driver().c_str());
   game.form1().testClick();
@@ -77,6 +83,11 @@ void pause_ratios(int& argc, char** argv, const std::filesystem::path& base) {
     print_ratio(r.what + ", median of " + std::to_string(kPauseRounds), r.wall_ms, r.paused_ms,
                 1.02);
   }
+  for (const bench::PauseRatio& r : bench::measure_road_ratios(game.form1(), kPauseRounds)) {
+    print_ratio(r.what + ", median of " + std::to_string(kPauseRounds), r.wall_ms, r.paused_ms,
+                1.02);
+  }
+  bench::report_battle(game, kPauseRounds, print_ratio);
 }
 
 }  // namespace
