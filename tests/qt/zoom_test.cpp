@@ -274,6 +274,23 @@ TEST_F(QtZoomedCanvas, DrawsAtTwicePixelsWhereTheGameSpeaksOfOne) {
   EXPECT_GT(bottom - top, 16) << "a 16-pixel font drawn 32 pixels high";
 }
 
+TEST_F(QtZoomedCanvas, AOnePixelLineCoversWholeBlocksAndLeavesOutItsEndPoint) {
+  toolkit::Canvas& c = cg.canvas();
+  c.set_pen_color(0x000000);
+  c.move_to(5, 5);
+  c.line_to(10, 5);
+  c.move_to(20, 20);
+  c.line_to(20, 23);
+  QImage image = image_of(cg);
+  for (int y = 8; y < 50; ++y) {
+    for (int x = 8; x < 50; ++x) {
+      bool across = x >= 10 && x < 20 && y >= 10 && y < 12;
+      bool down = x >= 40 && x < 42 && y >= 40 && y < 46;
+      EXPECT_EQ(color_at(image, x, y), across || down ? 0x000000u : 0xFFFFFFu) << x << "," << y;
+    }
+  }
+}
+
 TEST_F(QtZoomedCanvas, CopiesKeepTheGamesPixelsBetweenCanvases) {
   toolkit::Canvas& from = bak.canvas();
   from.set_brush_color(0x0000FF);
