@@ -9,6 +9,7 @@
 #include <QPushButton>
 #include <QScreen>
 #include <QTest>
+#include <QToolTip>
 #include <map>
 
 #include "base/sjis.h"
@@ -228,6 +229,18 @@ TEST_F(QtZoomedGame, DialogsKeepTheirFontAtEveryZoom) {
   QFont at_one = font_of_question();
   ui.set_zoom(3);
   EXPECT_EQ(font_of_question(), at_one);
+}
+
+TEST_F(QtZoomedGame, ButtonCaptionsAndTooltipsAreWrittenAtTheLargerHeight) {
+  app.start();
+  QWidget& continue_button = child(top("Form1"), "BitBtn2");
+  int caption = continue_button.font().pixelSize();
+  int tooltip = QToolTip::font().pixelSize();
+  ui.set_zoom(3);
+  EXPECT_EQ(continue_button.font().pixelSize(), caption * 3);
+  EXPECT_EQ(QToolTip::font().pixelSize(), tooltip * 3);
+  ui.set_zoom(1);
+  EXPECT_EQ(QToolTip::font().pixelSize(), tooltip);
 }
 
 // A canvas of the main window's size, drawn on at zoom 2.
