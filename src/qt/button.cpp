@@ -10,6 +10,21 @@
 
 namespace qt {
 
+ButtonWidget::ButtonWidget(QWidget& parent, QFont font, QImage glyph)
+    : QPushButton(&parent), font_(std::move(font)), glyph_(std::move(glyph)) {
+  zoom_changed(zoom_of(*this));
+}
+
+void ButtonWidget::zoom_changed(int zoom) {
+  setFont(zoomed(font_, zoom));
+  if (glyph_.isNull()) return;
+  int scale = pixel_scale_of(*this);
+  QImage glyph = enlarged(glyph_, scale);
+  glyph.setDevicePixelRatio(static_cast<qreal>(scale) / zoom);
+  setIcon(QIcon(QPixmap::fromImage(glyph)));
+  setIconSize(glyph_.size() * zoom);
+}
+
 void ButtonWidget::keyPressEvent(QKeyEvent* event) {
   bool enter = event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter;
   if (enter && !event->isAutoRepeat()) {
@@ -20,15 +35,11 @@ void ButtonWidget::keyPressEvent(QKeyEvent* event) {
 }
 
 QtButton::QtButton(const toolkit::ButtonSpec& spec, QWidget& parent, const QString& pictures)
-    : widget_(new ButtonWidget(parent)), text_(spec.text) {
+    : text_(spec.text) {
+  widget_ = new ButtonWidget(parent, spec.font ? to_qfont(*spec.font) : parent.font(),
+                             glyph_with_transparency(stored_picture(pictures, spec.glyph)));
   widget_->setText(display_text(spec.text));
-  if (spec.font) widget_->setFont(to_qfont(*spec.font));
   if (!spec.hint.empty()) widget_->setToolTip(display_text(spec.hint));
-  QImage glyph = glyph_with_transparency(stored_picture(pictures, spec.glyph));
-  if (!glyph.isNull()) {
-    widget_->setIcon(QIcon(QPixmap::fromImage(glyph)));
-    widget_->setIconSize(glyph.size());
-  }
   // A click gives any button the keyboard focus; only tab stops are reached by the Tab key.
   widget_->setFocusPolicy(spec.tab_stop ? Qt::StrongFocus : Qt::ClickFocus);
   widget_->setAutoDefault(false);

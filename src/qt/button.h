@@ -1,24 +1,34 @@
 #pragma once
 // A push button with a caption, an optional glyph beside it and a tooltip. A click gives it the
 // keyboard focus, the Tab key only when it is a tab stop; the focused button is pressed by Enter
-// or Space. A focused button that hides passes the focus on to the next tab stop.
+// or Space. A focused button that hides passes the focus on to the next tab stop. At a zoom its
+// caption is written at the larger size and its glyph enlarged in whole blocks.
 
+#include <QFont>
+#include <QImage>
 #include <QPushButton>
 #include <QString>
 #include <functional>
 #include <string>
 
 #include "qt/widget_control.h"
+#include "qt/zoom.h"
 #include "toolkit/specs.h"
 
 namespace qt {
 
-class ButtonWidget final : public QPushButton {
+class ButtonWidget final : public QPushButton, public Zoomable {
  public:
-  explicit ButtonWidget(QWidget& parent) : QPushButton(&parent) {}
+  // The caption in the font at zoom 1, the glyph beside it when not null.
+  ButtonWidget(QWidget& parent, QFont font, QImage glyph);
+  void zoom_changed(int zoom) override;
 
  protected:
   void keyPressEvent(QKeyEvent* event) override;
+
+ private:
+  QFont font_;
+  QImage glyph_;
 };
 
 class QtButton final : public WidgetControl<toolkit::Button> {

@@ -28,6 +28,21 @@ class ExactPainter : public QPainter {
   }
 };
 
+// On an image of more than one pixel per game pixel the pen strokes run through the centres of
+// the game's pixels, so that a one-pixel line covers whole blocks of them.
+void centre_strokes(QPainter& painter, const QImage& image) {
+  if (image.devicePixelRatio() > 1) painter.translate(0.5, 0.5);
+}
+
+// The line as drawn through the pixel centres: half a pixel earlier, so that it covers its start
+// pixel and leaves out its end pixel as on an image of one pixel per game pixel.
+QLineF thin_line(const QPoint& from, const QPoint& to, const QImage& image) {
+  QLineF line(from, to);
+  if (image.devicePixelRatio() <= 1 || line.length() == 0) return line;
+  QPointF half_step = (line.p2() - line.p1()) / line.length() / 2;
+  return line.translated(-half_step);
+}
+
 }  // namespace
 
 QPen ImageCanvas::pen() const {
@@ -41,8 +56,10 @@ QPen ImageCanvas::pen() const {
 void ImageCanvas::rectangle(const toolkit::Rect& r) {
   QRect area = to_qrect(r).normalized();
   if (area.isEmpty()) return;
-  ExactPainter painter(picture_.drawable_image());
+  QImage& image = picture_.drawable_image();
+  ExactPainter painter(image);
   painter.fillRect(area, to_qcolor(brush_));
+  centre_strokes(painter, image);
   painter.setPen(pen());
   painter.setBrush(Qt::NoBrush);
   painter.drawRect(area.adjusted(0, 0, -1, -1));
@@ -50,9 +67,15 @@ void ImageCanvas::rectangle(const toolkit::Rect& r) {
 
 void ImageCanvas::line_to(int x, int y) {
   QPoint to(x, y);
-  ExactPainter painter(picture_.drawable_image());
+  QImage& image = picture_.drawable_image();
+  ExactPainter painter(image);
+  centre_strokes(painter, image);
   painter.setPen(pen());
-  painter.drawLine(pen_position_, to);
+  if (pen_width_ <= 1) {
+    painter.drawLine(thin_line(pen_position_, to, image));
+  } else {
+    painter.drawLine(pen_position_, to);
+  }
   pen_position_ = to;
 }
 
@@ -80,8 +103,12 @@ void ImageCanvas::copy_rect(const toolkit::Rect& dest, toolkit::Canvas& source,
   // A shared copy: when the source is this canvas, painting detaches the target, so the copy
   // still reads the image as it was before.
   QImage source_image = from->picture_.drawable_image();
+  // The source rectangle counts the source's own pixels, as many per game pixel as it holds.
+  qreal scale = source_image.devicePixelRatio();
+  QRectF source_area(area.x() * scale, area.y() * scale, area.width() * scale,
+                     area.height() * scale);
   ExactPainter painter(picture_.drawable_image());
-  painter.drawImage(to, source_image, area);
+  painter.drawImage(QRectF(to), source_image, source_area);
 }
 
 }  // namespace qt

@@ -2,7 +2,8 @@
 // Drawing on a picture's image with QPainter, without antialiasing, in the manner of the GDI
 // the game was written for: rectangles fill with the brush and are outlined with the pen inside
 // their exclusive right and bottom edges, lines leave out their end point, and text is written
-// on a box of the brush colour.
+// on a box of the brush colour. The game's coordinates are its own pixels; the image may hold
+// more pixels for each (a zoomed window), and then lines and text are drawn at that finer grid.
 
 #include <QFont>
 #include <QPen>

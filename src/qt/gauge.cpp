@@ -19,9 +19,13 @@ void GaugeWidget::set_percent(int percent) {
 
 void GaugeWidget::paintEvent(QPaintEvent*) {
   QPainter painter(this);
-  int filled = width() * percent_ / 100;
-  painter.fillRect(0, 0, filled, height(), fore_);
-  painter.fillRect(filled, 0, width() - filled, height(), back_);
+  int zoom = zoom_of(*this);
+  painter.scale(zoom, zoom);
+  int width = this->width() / zoom;
+  int height = this->height() / zoom;
+  int filled = width * percent_ / 100;
+  painter.fillRect(0, 0, filled, height, fore_);
+  painter.fillRect(filled, 0, width - filled, height, back_);
 }
 
 QtGauge::QtGauge(const toolkit::GaugeSpec& spec, QWidget& parent)

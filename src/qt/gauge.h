@@ -6,12 +6,13 @@
 #include <QWidget>
 
 #include "qt/widget_control.h"
+#include "qt/zoom.h"
 #include "toolkit/gauge_model.h"
 #include "toolkit/specs.h"
 
 namespace qt {
 
-class GaugeWidget final : public QWidget {
+class GaugeWidget final : public QWidget, public Zoomable {
  public:
   GaugeWidget(const toolkit::GaugeSpec& spec, QWidget& parent);
   void set_percent(int percent);

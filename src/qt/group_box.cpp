@@ -22,12 +22,15 @@ GroupWidget::GroupWidget(const toolkit::GroupSpec& spec, QWidget& parent)
 
 void GroupWidget::paintEvent(QPaintEvent*) {
   QPainter painter(this);
+  int zoom = zoom_of(*this);
+  painter.scale(zoom, zoom);
+  QRect area(0, 0, width() / zoom, height() / zoom);
   QColor background = background_.value_or(palette().color(QPalette::Window));
-  painter.fillRect(rect(), background);
+  painter.fillRect(area, background);
   // The frame's top edge runs through the middle of the caption's line, caption or not.
   QFontMetrics metrics(font());
   int frame_top = metrics.height() / 2 - 1;
-  draw_frame(painter, QRect(0, frame_top, width(), height() - frame_top));
+  draw_frame(painter, QRect(0, frame_top, area.width(), area.height() - frame_top));
   if (caption_.isEmpty()) return;
   QRect caption_box(kCaptionLeft, 0, metrics.horizontalAdvance(caption_), metrics.height());
   painter.fillRect(caption_box, background);

@@ -9,11 +9,12 @@
 
 #include "qt/container.h"
 #include "qt/widget_control.h"
+#include "qt/zoom.h"
 #include "toolkit/specs.h"
 
 namespace qt {
 
-class GroupWidget final : public QWidget {
+class GroupWidget final : public QWidget, public Zoomable {
  public:
   GroupWidget(const toolkit::GroupSpec& spec, QWidget& parent);
 

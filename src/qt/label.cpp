@@ -80,13 +80,17 @@ void LabelWidget::set_font_color(const QColor& color) {
 
 void LabelWidget::paintEvent(QPaintEvent*) {
   QPainter painter(this);
-  if (background_) painter.fillRect(rect(), *background_);
-  painter.setClipRect(rect());
+  int zoom = zoom_of(*this);
+  painter.scale(zoom, zoom);
+  QRect area(0, 0, width() / zoom, height() / zoom);
+  if (background_) painter.fillRect(area, *background_);
+  painter.setClipRect(area);
   painter.setPen(font_color_);
   LineMetrics metrics = line_metrics(font_);
   int line = 0;
   for (const QString& paragraph : text_.split(QChar(u'\n'))) {
-    line += draw_paragraph(painter, paragraph, font_, width(), word_wrap_, centred_, line, metrics);
+    line += draw_paragraph(painter, paragraph, font_, area.width(), word_wrap_, centred_, line,
+                           metrics);
   }
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 // A label: a text drawn from its top-left corner with no margin, in its font and colour, on
-// its background colour or on what lies behind it, clipped to the label.
+// its background colour or on what lies behind it, clipped to the label. At a zoom the text is
+// laid out as at zoom 1 and drawn at the larger size.
 
 #include <QFont>
 #include <QWidget>
@@ -8,11 +9,12 @@
 #include <string>
 
 #include "qt/widget_control.h"
+#include "qt/zoom.h"
 #include "toolkit/specs.h"
 
 namespace qt {
 
-class LabelWidget final : public QWidget {
+class LabelWidget final : public QWidget, public Zoomable {
  public:
   LabelWidget(const toolkit::LabelSpec& spec, QWidget& parent);
   void set_text(const QString& text);

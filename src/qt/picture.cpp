@@ -11,9 +11,13 @@ PictureWidget::PictureWidget(QWidget& parent, bool stretch) : QWidget(&parent), 
 }
 
 QImage& PictureWidget::drawable_image() {
+  int scale = pixel_scale_of(*this);
   if (image_.isNull()) {
-    image_ = QImage(size(), QImage::Format_RGB32);
+    image_ = QImage(size() / zoom_of(*this) * scale, QImage::Format_RGB32);
     image_.fill(Qt::white);
+    image_.setDevicePixelRatio(scale);
+  } else if (image_.devicePixelRatio() != scale) {
+    image_ = enlarged(image_, scale);
   }
   update();
   return image_;
@@ -27,10 +31,18 @@ void PictureWidget::set_image(QImage image) {
 void PictureWidget::paintEvent(QPaintEvent*) {
   if (image_.isNull()) return;
   QPainter painter(this);
+  painter.setRenderHint(QPainter::SmoothPixmapTransform, false);
   if (stretch_) {
-    painter.drawImage(rect(), image_);
+    // Stretched first in the image's own pixels, so that each shows as whole blocks at the zoom.
+    QSize logical = size() / zoom_of(*this);
+    QSize stretched = (QSizeF(logical) * image_.devicePixelRatio()).toSize();
+    QImage shown = image_.size() == stretched
+                       ? image_
+                       : image_.scaled(stretched, Qt::IgnoreAspectRatio, Qt::FastTransformation);
+    painter.drawImage(QRectF(rect()), shown, QRectF(shown.rect()));
   } else {
-    painter.drawImage(QPoint(0, 0), image_);
+    QSizeF shown = image_.deviceIndependentSize() * zoom_of(*this);
+    painter.drawImage(QRectF(QPointF(0, 0), shown), image_, QRectF(image_.rect()));
   }
 }
 

@@ -3,6 +3,8 @@
 #include <QApplication>
 #include <QStyle>
 #include <QStyleFactory>
+#include <QToolTip>
+#include <algorithm>
 
 #include "qt/dialogs.h"
 #include "qt/display_text.h"
@@ -17,11 +19,33 @@ QtUi::QtUi(const std::string& sjis_title, QString pictures)
   serve_gothic_face();
   QApplication::setFont(to_qfont(toolkit::Font{}));
   QApplication::setQuitOnLastWindowClosed(false);
+  tooltip_font_ = QToolTip::font();
 }
 
 toolkit::Window& QtUi::make_window(const toolkit::WindowSpec& spec) {
   windows_.push_back(std::make_unique<QtWindow>(spec, pictures_, windows_.empty()));
-  return *windows_.back();
+  QtWindow& window = *windows_.back();
+  window.set_on_zoom_key([this](int step) { zoom_key(step); });
+  set_zoom(asked_zoom_);
+  return window;
+}
+
+void QtUi::set_zoom(int zoom) {
+  zoom = clamp_zoom(zoom);
+  asked_zoom_ = zoom;
+  auto fits = [this](int z) {
+    return std::all_of(windows_.begin(), windows_.end(),
+                       [z](const auto& window) { return window->fits_screen(z); });
+  };
+  while (zoom > kMinZoom && !fits(zoom)) --zoom;
+  zoom_ = zoom;
+  QToolTip::setFont(zoomed(tooltip_font_, zoom));
+  for (const auto& window : windows_) window->set_zoom(zoom);
+}
+
+void QtUi::zoom_key(int step) {
+  set_zoom(step == 0 ? kMinZoom : zoom_ + step);
+  if (on_zoom_chosen_) on_zoom_chosen_(zoom_);
 }
 
 toolkit::Timer& QtUi::make_timer(int interval_ms, bool enabled, std::function<void()> on_tick) {

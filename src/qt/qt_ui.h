@@ -1,8 +1,11 @@
 #pragma once
 // The toolkit layer on Qt 6 Widgets. Every window draws the same on every desktop: the Fusion
-// style with its own palette, and the game's gothic face served by IPAPGothic.
+// style with its own palette, and the game's gothic face served by IPAPGothic. All windows share
+// one zoom; the dialogs keep the desktop's size at every zoom.
 
+#include <QFont>
 #include <QString>
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -27,7 +30,18 @@ class QtUi final : public toolkit::Ui {
   void message_box(const std::string& sjis_text) override;
   void error_box(const std::string& sjis_text) override;
 
+  int zoom() const { return zoom_; }
+  // Zooms every window, made or to be made, by the largest zoom up to `zoom` at which each
+  // fits on its screen (the windows made later may lower it).
+  void set_zoom(int zoom);
+  // Runs with the zoom reached when the player changed it by the keyboard.
+  void set_on_zoom_chosen(std::function<void(int zoom)> handler) {
+    on_zoom_chosen_ = std::move(handler);
+  }
+
  private:
+  void zoom_key(int step);
+
   // The window the boxes belong to: the active one, else the first one shown.
   QWidget* box_owner() const;
 
@@ -35,6 +49,10 @@ class QtUi final : public toolkit::Ui {
   QString title_;
   std::vector<std::unique_ptr<QtWindow>> windows_;
   std::vector<std::unique_ptr<QtTimer>> timers_;
+  int asked_zoom_ = 1;
+  int zoom_ = 1;
+  QFont tooltip_font_;
+  std::function<void(int zoom)> on_zoom_chosen_;
 };
 
 }  // namespace qt

@@ -1,8 +1,10 @@
 #pragma once
-// The part every control shares: visibility, place and size, kept by its widget.
+// The part every control shares: visibility, place and size, kept by its widget at the zoom of
+// its window and given back in the game's own pixels.
 
 #include <QWidget>
 
+#include "qt/zoom.h"
 #include "toolkit/controls.h"
 
 namespace qt {
@@ -14,10 +16,14 @@ class WidgetControl : public Interface {
     if (shown != visible()) widget().setVisible(shown);
   }
   bool visible() const override { return !widget().isHidden(); }
-  void move(int left, int top) override { widget().move(left, top); }
+  void move(int left, int top) override {
+    int zoom = zoom_of(widget());
+    widget().move(left * zoom, top * zoom);
+  }
   toolkit::Geometry geometry() const override {
     const QRect& g = widget().geometry();
-    return toolkit::Geometry{g.x(), g.y(), g.width(), g.height()};
+    int zoom = zoom_of(widget());
+    return toolkit::Geometry{g.x() / zoom, g.y() / zoom, g.width() / zoom, g.height() / zoom};
   }
   // The widget that shows the control.
   virtual QWidget& widget() const = 0;
@@ -27,7 +33,7 @@ class WidgetControl : public Interface {
 inline void place(QWidget& widget, const toolkit::Geometry& g, bool visible,
                   const std::string& name) {
   widget.setObjectName(QString::fromStdString(name));
-  widget.setGeometry(g.left, g.top, g.width, g.height);
+  widget.setGeometry(zoomed(g, zoom_of(widget)));
   widget.setVisible(visible);
 }
 

@@ -6,6 +6,7 @@
 #include <QEventLoop>
 #include <QPalette>
 #include <QScreen>
+#include <QShortcut>
 #include <QThread>
 #include <QWindow>
 
@@ -28,7 +29,8 @@ constexpr Qt::WindowFlags kFrame = Qt::Window | Qt::CustomizeWindowHint | Qt::Wi
 WindowWidget::WindowWidget(const toolkit::WindowSpec& spec) : QWidget(nullptr, kFrame) {
   setObjectName(QString::fromStdString(spec.name));
   setWindowTitle(display_text(spec.caption));
-  setFixedSize(spec.client_width, spec.client_height);
+  logical_size_ = QSize(spec.client_width, spec.client_height);
+  setFixedSize(logical_size_);
   setFont(to_qfont(spec.font));
   if (spec.background) {
     QPalette colours = palette();
@@ -36,6 +38,23 @@ WindowWidget::WindowWidget(const toolkit::WindowSpec& spec) : QWidget(nullptr, k
     setPalette(colours);
   }
   setAutoFillBackground(true);
+}
+
+void WindowWidget::set_zoom(int zoom) {
+  if (zoom == zoom_) return;
+  int before = zoom_;
+  zoom_ = zoom;
+  setFixedSize(client_size(zoom));
+  // Every control's place is a whole multiple of the zoom it had.
+  const auto controls = findChildren<QWidget*>();
+  for (QWidget* control : controls) {
+    auto* zoomable = dynamic_cast<Zoomable*>(control);
+    if (zoomable == nullptr) continue;
+    const QRect g = control->geometry();
+    control->setGeometry(g.x() / before * zoom, g.y() / before * zoom, g.width() / before * zoom,
+                         g.height() / before * zoom);
+    zoomable->zoom_changed(zoom);
+  }
 }
 
 void WindowWidget::closeEvent(QCloseEvent* event) {
@@ -59,6 +78,31 @@ QtWindow::QtWindow(const toolkit::WindowSpec& spec, const QString& pictures, boo
       widget_(static_cast<WindowWidget*>(&area())),
       main_(main) {
   widget_->on_close_box = [this] { close(); };
+  add_zoom_key(QKeySequence(Qt::CTRL | Qt::Key_Plus), +1);
+  add_zoom_key(QKeySequence(Qt::CTRL | Qt::Key_Equal), +1);
+  add_zoom_key(QKeySequence(Qt::CTRL | Qt::Key_Minus), -1);
+  add_zoom_key(QKeySequence(Qt::CTRL | Qt::Key_0), 0);
+}
+
+void QtWindow::add_zoom_key(const QKeySequence& keys, int step) {
+  auto* shortcut = new QShortcut(keys, widget_.get());
+  shortcut->setContext(Qt::WindowShortcut);
+  QObject::connect(shortcut, &QShortcut::activated, [this, step] {
+    if (on_zoom_key_) on_zoom_key_(step);
+  });
+}
+
+bool QtWindow::fits_screen(int zoom) const {
+  const QRect screen = widget_->screen()->availableGeometry();
+  // Before the window was first shown its frame is not known and counts as nothing.
+  const QSize frame = widget_->frameGeometry().size() - widget_->size();
+  const QSize outer = widget_->client_size(zoom) + frame;
+  return outer.width() <= screen.width() && outer.height() <= screen.height();
+}
+
+void QtWindow::set_zoom(int zoom) {
+  widget_->set_zoom(zoom);
+  if (widget_->isVisible()) centre_on_screen();
 }
 
 void QtWindow::repaint() {

@@ -1,6 +1,7 @@
 #pragma once
-// A top-level window: client area of the given size, fixed, with a title bar that holds only a
-// close box, centred on the screen at every show.
+// A top-level window: client area of the given size times its zoom, fixed, with a title bar that
+// holds only a close box, centred on the screen at every show and every change of zoom. Ctrl +
+// "+", Ctrl + "-" and Ctrl + "0" ask for a larger zoom, a smaller one and zoom 1.
 
 #include <QString>
 #include <QWidget>
@@ -8,15 +9,21 @@
 #include <memory>
 
 #include "qt/container.h"
+#include "qt/zoom.h"
 #include "toolkit/window.h"
 
 namespace qt {
 
-class WindowWidget final : public QWidget {
+class WindowWidget final : public QWidget, public ZoomedWindow {
  public:
   explicit WindowWidget(const toolkit::WindowSpec& spec);
   // Runs when the player presses the close box.
   std::function<void()> on_close_box;
+  int zoom() const override { return zoom_; }
+  // Sizes the client area and places every control anew at the zoom.
+  void set_zoom(int zoom);
+  // The client area at the zoom.
+  QSize client_size(int zoom) const { return logical_size_ * zoom; }
 
  protected:
   void closeEvent(QCloseEvent* event) override;
@@ -24,6 +31,8 @@ class WindowWidget final : public QWidget {
 
  private:
   bool activated_before_ = false;
+  QSize logical_size_;
+  int zoom_ = 1;
 };
 
 class QtWindow final : public toolkit::Window, public QtContainer {
@@ -37,14 +46,22 @@ class QtWindow final : public toolkit::Window, public QtContainer {
   bool close() override;
   void set_on_close(std::function<bool()> handler) override { on_close_ = std::move(handler); }
   QWidget& widget() const { return *widget_; }
+  // Runs when the player asks for a zoom by the keyboard: +1 larger, -1 smaller, 0 zoom 1.
+  void set_on_zoom_key(std::function<void(int step)> handler) { on_zoom_key_ = std::move(handler); }
+  // Whether the window, with its frame, fits on its screen at the zoom.
+  bool fits_screen(int zoom) const;
+  // Takes the zoom, staying centred on the screen when shown.
+  void set_zoom(int zoom);
 
  private:
   void centre_on_screen();
   void wait_until_exposed();
+  void add_zoom_key(const QKeySequence& keys, int step);
 
   std::unique_ptr<WindowWidget> widget_;
   bool main_;
   std::function<bool()> on_close_;
+  std::function<void(int step)> on_zoom_key_;
 };
 
 }  // namespace qt

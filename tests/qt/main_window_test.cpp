@@ -17,6 +17,7 @@
 #include "fakes/tape.h"
 #include "fakes/temp_folder.h"
 #include "game/application.h"
+#include "game_folder.h"
 #include "qt/qt_ui.h"
 #include "qt_test_support.h"
 #include "state/game_state.h"
@@ -27,52 +28,10 @@ namespace {
 using qt_test::child;
 using qt_test::color_at;
 using qt_test::pixels;
+using qt_test::write_game_files;
+using qt_test::write_stored_pictures;
 
 constexpr toolkit::Color kNone = 0xFFFFFFFF;
-
-// The pictures stored with the program, drawn here as plain patterns: the test is about how
-// they are placed and stretched, not about the artwork.
-void write_stored_pictures(const std::filesystem::path& base) {
-  std::filesystem::create_directories(base / "ui");
-  auto save = [&](const QImage& image, const char* name) {
-    image.save(QString::fromStdString((base / "ui" / name).string()), "BMP");
-  };
-  QImage logo(100, 30, QImage::Format_RGB32);
-  for (int y = 0; y < 30; ++y) {
-    for (int x = 0; x < 100; ++x) {
-      logo.setPixel(x, y, (x / 5 + y / 5) % 2 ? qRgb(255, 220, 40) : qRgb(200, 90, 20));
-    }
-  }
-  save(logo, "title_logo.bmp");
-  QImage glyph(20, 20, QImage::Format_RGB32);
-  glyph.fill(qRgb(0, 128, 128));  // the transparent colour, as the bottom-left pixel has it
-  for (int i = 4; i < 16; ++i) {
-    glyph.setPixel(i, i, qRgb(255, 120, 200));
-    glyph.setPixel(19 - i, i, qRgb(255, 120, 200));
-  }
-  save(glyph, "glyph_continue.bmp");
-  save(glyph.mirrored(false, true), "glyph_new_game.bmp");
-  const std::pair<const char*, QRgb> icons[] = {{"land_house.bmp", qRgb(240, 130, 180)},
-                                                {"land_lawless.bmp", qRgb(60, 170, 60)},
-                                                {"land_temple.bmp", qRgb(150, 150, 150)}};
-  for (const auto& [name, colour] : icons) {
-    QImage icon(10, 10, QImage::Format_RGB32);
-    icon.fill(colour);
-    icon.setPixel(0, 0, qRgb(0, 0, 0));
-    save(icon, name);
-  }
-}
-
-// A new game's save and small data files, so that the start shows no error box.
-void write_game_files(const fakes::TempFolder& folder) {
-  state::tmy my;
-  state::new_game(my);
-  my.name = sjis::from_utf8("ゾエル");
-  folder.write("dat/my.dat", state::write_save(my));
-  folder.write("dat/name.dat", sjis::from_utf8("スライム\r\n"));
-  folder.write("dat/job.dat", sjis::from_utf8("みならい\r\n"));
-  folder.write("dat/staff.dat", "end\r\n");
-}
 
 class QtMainWindow : public ::testing::Test {
  protected:
