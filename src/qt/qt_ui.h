@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "qt/input_watch.h"
 #include "qt/picture_files.h"
 #include "qt/timer.h"
 #include "qt/window.h"
@@ -26,11 +27,16 @@ class QtUi final : public toolkit::Ui {
   toolkit::Answer confirm(const std::string& sjis_question) override;
   void message_box(const std::string& sjis_text) override;
   void error_box(const std::string& sjis_text) override;
+  void set_on_wake(std::function<void()> wake) override;
 
  private:
   // The window the boxes belong to: the active one, else the first one shown.
   QWidget* box_owner() const;
 
+  // Runs as an input event or a tick begins and as a box opens and closes; does nothing until
+  // one is set.
+  std::function<void()> wake_ = [] {};
+  InputWatch input_watch_{wake_};
   QString pictures_;
   QString title_;
   std::vector<std::unique_ptr<QtWindow>> windows_;
