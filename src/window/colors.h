@@ -8,6 +8,7 @@ namespace window::colors {
 constexpr toolkit::Color kBlack = 0x000000;
 constexpr toolkit::Color kWhite = 0xFFFFFF;
 constexpr toolkit::Color kRed = 0x0000FF;
+constexpr toolkit::Color kYellow = 0x00FFFF;
 constexpr toolkit::Color kBlue = 0xFF0000;
 constexpr toolkit::Color kFuchsia = 0xFF00FF;
 constexpr toolkit::Color kAqua = 0xFFFF00;

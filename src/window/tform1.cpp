@@ -30,6 +30,13 @@ void TForm1::connect_handlers() {
   BitBtn3.set_on_click([this] { bClick(); });
   BitBtn2.set_on_click([this] { testClick(); });
   Button16.set_on_click([this] { Button16Click(); });
+  // Road
+  go_b.set_on_click([this] { go_bClick(); });
+  back_b.set_on_click([this] { back_bClick(); });
+  // Fights.
+  ken_b.set_on_click([this] { ken_bClick(); });
+  magic_b.set_on_click([this] { magic_bClick(); });
+  hatena_b.set_on_click([this] { hatena_bClick(); });
 }
 
 void TForm1::Timer1Timer() {

@@ -48,12 +48,73 @@ class TForm1 : public TForm1Design {
   void set_story_opener(std::function<void(int)> opener);
 
   // Road (src/road/).
+  // "すすむ": one metre forward, two footprints, then the step's event or the end of the road.
+  void go_bClick();
+  // "もどる": one metre back, four footprints, then the inn or perhaps the step's event.
+  void back_bClick();
+  // The random event of a step: enemy, trap, drugs, gold dust, curse, visitor or a quiet step.
+  void step_event();
   // Loads a picture of cg into bak, then draw_bak.
   void show_pic(const std::string& file);
   // Copies bak's top-left 10 x 10 onto cg's 100 x 100, each pixel a 10 x 10 block.
   void draw_bak();
+  // The steps of the walk and of the events.
+  void clear_cg();
+  void footprint(const std::string& text, int from, int spread, int pause_ms);
+  void arrive_at_inn();
+  void reach_road_end();
+  void enemy_event();
+  void visitor_event();
+  void trap_event();
+  // The fall into the pit: the picture slides up 13 times, then a long moment of falling.
+  void fall_down();
+  void blue_drug();
+  void red_drug();
+  void gold_dust();
+  void curse();
+  void quiet_step();
+  // A find's picture, its name typed, then what it brings typed on the next line.
+  void show_find(const char* picture, const char* found, const char* gain);
 
   // Fights (src/battle/).
+  // "剣": the slash; in a fight the player's blow, then the rest of the turn.
+  void ken_bClick();
+  // "魔法(MP-2)": the heal.
+  void magic_bClick();
+  // "エクストラ(MP-5)": the job's power in a fight, the warp outside.
+  void hatena_bClick();
+  // The enemy's blow.
+  void enemy_attack();
+  // Settles the fight after a blow: the win, the death, or nothing.
+  void judge();
+  // Turns 100 experience into a level; announces the magic and the Extra.
+  void lv_up();
+  // The four yellow strokes of the sword over cg.
+  void slash();
+  // The sword's first blow: a hit, a miss or a critical hit.
+  void sword_blow();
+  // The master's second, weaker blow.
+  void second_blow();
+  // Shows the damage and takes it from the enemy.
+  void hit_enemy(int damage);
+  // After the player's action: judge, and while the fight goes on the enemy's answer.
+  void end_of_turn();
+  void win();
+  // The picture of cg shrinks toward the centre in 51 frames.
+  void shrink_picture();
+  // bak's picture grows from the centre of cg in 51 frames until it fills it.
+  void grow_picture();
+  void win_experience();
+  void win_money();
+  void win_job_level();
+  void count_win();
+  void die();
+  // The walking and land buttons come back and the fight is over.
+  void leave_battle();
+  // Heals by the job's table.
+  void heal();
+  // The Extra outside a fight: to the furthest owned plot.
+  void warp();
 
   // Land and reincarnation (src/land/).
 

@@ -2,10 +2,13 @@
 
 #include <gtest/gtest.h>
 
+#include <QFontMetrics>
 #include <QImage>
+#include <string>
 
 #include "base/sjis.h"
 #include "fakes/temp_folder.h"
+#include "qt/fonts.h"
 #include "qt/picture.h"
 #include "qt/qt_ui.h"
 #include "qt_test_support.h"
@@ -118,6 +121,23 @@ TEST_F(QtCanvas, TextStandsOnABoxOfTheBrushColourInTheCanvasFont) {
     }
   }
   EXPECT_GT(white, 20);
+}
+
+// The footprints of the walk are katakana in the canvas's default face: each must be drawn as
+// its own glyph, not as the box of a missing character.
+TEST_F(QtCanvas, TheCanvasFaceDrawsTheFootprintsKatakana) {
+  QFontMetrics metrics(qt::canvas_font(12, toolkit::regular));
+  for (char16_t c : std::u16string(u"トコザッ")) EXPECT_TRUE(metrics.inFont(QChar(c)));
+  toolkit::Canvas& c = cg.canvas();
+  c.set_brush_color(kBlack);
+  c.set_pen_color(kBlack);
+  c.set_font_color(kWhite);
+  c.set_font_size(12);
+  c.rectangle({0, 0, 100, 100});
+  c.text_out(0, 0, sjis::from_utf8("トコ"));
+  c.text_out(0, 50, sjis::from_utf8("ザッ"));
+  QImage image = image_of(cg);
+  EXPECT_NE(image.copy(0, 0, 40, 16), image.copy(0, 50, 40, 16));
 }
 
 TEST_F(QtCanvas, CopyRectStretchesWithoutSmoothingAlsoWithinOneCanvas) {

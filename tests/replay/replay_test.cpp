@@ -101,6 +101,28 @@ TEST(Replay, SleepingChangesNothingButTheTicksThatRun) {
   }
 }
 
+// Walks on the road: each case's folder holds the save it starts from, and the expected
+// transcript and my.dat lie beside it.
+TEST(Replay, WalksOnTheRoad) {
+  for (const char* name :
+       {"road_enemy", "road_finds", "road_thief", "road_inn", "road_end", "road_final"}) {
+    fakes::TempFolder folder;
+    std::string transcript = replay_transcript(name, folder);
+    EXPECT_EQ(transcript, file_bytes(kHere / name / "expected_transcript.txt")) << name;
+    EXPECT_EQ(folder.read("dat/my.dat"), file_bytes(kHere / name / "expected_my.dat")) << name;
+  }
+}
+
+// Fights met on the road, laid out like the walks.
+TEST(Replay, FightsOnTheRoad) {
+  for (const char* name : {"battle_win", "battle_death", "battle_necro", "battle_warp"}) {
+    fakes::TempFolder folder;
+    std::string transcript = replay_transcript(name, folder);
+    EXPECT_EQ(transcript, file_bytes(kHere / name / "expected_transcript.txt")) << name;
+    EXPECT_EQ(folder.read("dat/my.dat"), file_bytes(kHere / name / "expected_my.dat")) << name;
+  }
+}
+
 TEST(Replay, ScriptErrorsNameTheirLine) {
   const std::pair<const char*, const char*> cases[] = {
       {"click\n", "line 1: unknown command: click"},

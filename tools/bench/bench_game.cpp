@@ -6,7 +6,10 @@
 //     second (voluntary context switches of all threads), sleeping and with its refresh timer
 //     never stopping, beside a bare Qt window with an empty 10 ms timer and one without a
 //     timer; the CPU time as a ratio to the bare window with the timer;
-//   - the wall time of show_msg (0, 4 and 40 bytes) and of each flash / the pauses they make.
+//   - the wall time of show_msg (0, 4 and 40 bytes), of each flash, of a step forward and back
+//     and of the trap's fall / the pauses they make;
+//   - the wall time of a sword turn in a fight / its pauses, and of the win's and the death's
+//     pictures beside their 51 frames.
 // Runs on the display of $DISPLAY, or offscreen when there is none.
 
 #include <QApplication>
@@ -15,6 +18,8 @@
 #include <string>
 #include <vector>
 
+#include "bench/bench_battle.h"
+#include "bench/bench_road.h"
 #include "bench/bench_setup.h"
 #include "bench/effect_latency.h"
 #include "bench/first_frame.h"
@@ -75,7 +80,8 @@ void idle_table(const std::filesystem::path& base) {
 }
 
 void pause_ratios(int& argc, char** argv, const std::filesystem::path& base) {
-  bench::StartedGame game(argc, argv, base);
+  bench::MiddleRandom quiet_road;
+  bench::StartedGame game(argc, argv, base, &quiet_road);
   std::printf("sound device: %s\n",
               game.audio_driver().empty() ? "none" : game.audio_driver().c_str());
   game.form1().testClick();
@@ -83,6 +89,11 @@ void pause_ratios(int& argc, char** argv, const std::filesystem::path& base) {
     print_ratio(r.what + ", median of " + std::to_string(kPauseRounds), r.wall_ms, r.paused_ms,
                 1.02);
   }
+  for (const bench::PauseRatio& r : bench::measure_road_ratios(game.form1(), kPauseRounds)) {
+    print_ratio(r.what + ", median of " + std::to_string(kPauseRounds), r.wall_ms, r.paused_ms,
+                1.02);
+  }
+  bench::report_battle(game, kPauseRounds, print_ratio);
 }
 
 }  // namespace

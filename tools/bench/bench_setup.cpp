@@ -53,10 +53,15 @@ void idle_for(int ms) {
   loop.exec();
 }
 
-StartedGame::StartedGame(int& argc, char** argv, const std::filesystem::path& base)
+StartedGame::StartedGame(int& argc, char** argv, const std::filesystem::path& base,
+                         toolkit::Random* random)
     : outputs_(open_outputs(argc, argv)),
       ui_(sjis::lit("すやりん")),
-      platform_{ui_, clock_, random_, outputs_.sound->wave_mix(), outputs_.sound->media_player(),
+      platform_{ui_,
+                clock_,
+                random != nullptr ? *random : random_,
+                outputs_.sound->wave_mix(),
+                outputs_.sound->media_player(),
                 base},
       app_(platform_) {
   app_.start();

@@ -25,11 +25,29 @@ void write_game_files(const std::filesystem::path& base);
 // Lets the event loop run for ms milliseconds.
 void idle_for(int ms);
 
+// The sleeping clock of the game, which also adds up the pauses asked of it.
+class CountingClock final : public toolkit::Clock {
+ public:
+  void pause(int ms) override {
+    paused_ms += ms;
+    sleep_.pause(ms);
+  }
+  long long paused_ms = 0;
+
+ private:
+  toolkit::SleepClock sleep_;
+};
+
 // The game as the executable starts it, from its application object on, with its sound.
 class StartedGame {
  public:
-  StartedGame(int& argc, char** argv, const std::filesystem::path& base);
+  // Draws from `random` when given, else from the clock-seeded source the executable uses.
+  StartedGame(int& argc, char** argv, const std::filesystem::path& base,
+              toolkit::Random* random = nullptr);
   window::TForm1& form1() { return app_.form1(); }
+  state::GameState& game() { return app_.game(); }
+  // The pauses the game has asked for so far, in ms.
+  long long paused_ms() const { return clock_.paused_ms; }
   QWidget& main_window();
   // The SDL audio driver the sound plays on; empty when there is no sound device.
   const std::string& audio_driver() const { return outputs_.sound->driver(); }
@@ -43,7 +61,7 @@ class StartedGame {
  private:
   Outputs outputs_;
   qt::QtUi ui_;
-  toolkit::SleepClock clock_;
+  CountingClock clock_;
   toolkit::ClockSeededRandom random_;
   toolkit::Platform platform_;
   game::Application app_;

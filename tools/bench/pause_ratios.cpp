@@ -21,6 +21,8 @@ int message_pauses(std::size_t n) {
   return static_cast<int>((n + 1) / 2 + 1) * kTypingPause + kMessageHold;
 }
 
+}  // namespace
+
 double median_ms(const std::function<void()>& run, int rounds) {
   std::vector<double> times;
   for (int i = 0; i < rounds; ++i) {
@@ -33,8 +35,6 @@ double median_ms(const std::function<void()>& run, int rounds) {
   std::sort(times.begin(), times.end());
   return times[times.size() / 2];
 }
-
-}  // namespace
 
 std::vector<PauseRatio> measure_pause_ratios(window::TForm1& form1, int rounds) {
   std::vector<PauseRatio> ratios;

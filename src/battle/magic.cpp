@@ -1,0 +1,54 @@
+// The heal "魔法(MP-2)", in and out of fights.
+
+#include <string>
+
+#include "base/sjis.h"
+#include "state/media_files.h"
+#include "window/tform1.h"
+
+namespace window {
+namespace {
+
+using sjis::lit;
+
+constexpr int kHealCost = 2;
+constexpr int kSister = 2;
+constexpr int kAngel = 8;
+
+}  // namespace
+
+void TForm1::magic_bClick() {
+  if (my.mp < kHealCost) {
+    // In a fight the enemy does not answer.
+    play_se(state::se::but);
+    moji_l.set_text(lit("MPが足りません"));
+    return;
+  }
+  play_se(state::se::magic);
+  flash_blue();
+  if (game_.in_battle == 0) {
+    my.mp -= kHealCost;
+    heal();
+  } else if (my.job == kSister || my.job == kAngel) {
+    // These two pay only after the enemy has answered: the panel shows the MP meanwhile.
+    heal();
+    end_of_turn();
+    my.mp -= kHealCost;
+  } else {
+    my.mp -= kHealCost;
+    heal();
+    end_of_turn();
+  }
+}
+
+// May raise HP past its maximum: the status refresh lowers it.
+void TForm1::heal() {
+  std::int32_t amount = 10;
+  if (my.job == kSister) amount = 10 + my.job_lv.get(kSister) + platform_.random.below(2);
+  if (my.job == kAngel) amount = 15 + my.job_lv.get(kAngel) + platform_.random.below(2);
+  show_msg(lit("体力を") + std::to_string(amount) + lit("回復した"));
+  my.hp += amount;
+  refresh_status();
+}
+
+}  // namespace window

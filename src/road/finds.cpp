@@ -1,0 +1,44 @@
+// What a step may find: the blue and red drugs, gold dust, and the curse. None of them caps
+// HP or MP: the next refresh of the status panel does, so a raised value shows once.
+
+#include "base/sjis.h"
+#include "state/media_files.h"
+#include "window/tform1.h"
+
+namespace window {
+
+using sjis::lit;
+
+void TForm1::show_find(const char* picture, const char* found, const char* gain) {
+  show_pic(picture);
+  show_msg(lit(found));
+  show_msg(moji_l.text() + "\r" + lit(gain));
+}
+
+void TForm1::blue_drug() {
+  show_find(state::pic::drug2, "ブルードラッグ発見", "HPが10回復");
+  my.hp += 10;
+  play_se(state::se::drug);
+}
+
+void TForm1::red_drug() {
+  show_find(state::pic::drug, "レッドドラッグ発見", "MPが5回復");
+  my.mp += 5;
+  play_se(state::se::drug);
+}
+
+void TForm1::gold_dust() {
+  show_find(state::pic::money, "砂金を発見!!", "お金100円発見!!");
+  my.gold += 100;
+  play_se(state::se::gold);
+}
+
+// Each keeps the larger half: 11 becomes 6, and 1 stays 1.
+void TForm1::curse() {
+  show_find(state::pic::noroi, "ムンドゥグルの呪いだ!!", "HPとMPが半分になってしまった!!");
+  my.hp -= my.hp / 2;
+  my.mp -= my.mp / 2;
+  play_se(state::se::noroi);
+}
+
+}  // namespace window

@@ -1,0 +1,54 @@
+// The two ends of the road: the free inn behind the first metre and the end at metre 100.
+
+#include <cstdint>
+
+#include "base/sjis.h"
+#include "state/media_files.h"
+#include "window/tform1.h"
+
+namespace window {
+
+namespace {
+
+using sjis::lit;
+
+constexpr std::int32_t kFirstMetre = 1;
+constexpr std::int32_t kStoryBeforeTheEnd = 5;
+constexpr int kFinalChapter = 7;
+constexpr std::int32_t kThrownBackTo = 50;
+
+}  // namespace
+
+// Costs nothing and brings no event; HP and MP are set to their maxima even when full.
+void TForm1::arrive_at_inn() {
+  my.dist = kFirstMetre;
+  back_b.set_visible(false);
+  show_msg(lit("宿屋に到着した。"));
+  show_msg(lit("zzZZZ...."));
+  flash_blue();
+  my.hp = my.max_hp;
+  my.mp = my.max_mp;
+  refresh_status();
+  show_msg(lit("回復した!"));
+  play_se(state::se::sleep);
+}
+
+// The final chapter once the story has come far enough; otherwise back to metre 50. After the
+// final chapter nothing shows the walking and fighting buttons again in this run.
+void TForm1::reach_road_end() {
+  if (my.story > kStoryBeforeTheEnd) {
+    play_se(state::se::two);
+    open_story(kFinalChapter);
+    go_b.set_visible(false);
+    ken_b.set_visible(false);
+    back_b.set_visible(false);
+    tochi_b.set_visible(false);
+    return;
+  }
+  show_msg(lit("ここに辿りつくにはまだ早すぎたようだ・・・・"));
+  play_se(state::se::one);
+  show_msg(lit("50ｍまで戻されてしまった!!"));
+  my.dist = kThrownBackTo;
+}
+
+}  // namespace window
