@@ -31,7 +31,7 @@ ALLOWED = {
     "tools/replay": {"replay", "fakes"} | GAME,
     "tools/datagen": {"datagen", "state", "base"},
     "tools/bench": {"bench", "datagen", "fakes", "qt", "audio"} | GAME,
-    "fuzz": {"state", "base"},
+    "fuzz": {"state", "story", "base"},
 }
 for folder in TFORM1:
     ALLOWED["src/" + folder] = TFORM1_USES | {folder}

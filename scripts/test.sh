@@ -30,8 +30,8 @@ echo "== fuzzing the file readers, 30 s each"
 # Optimised with debug information, as libFuzzer recommends: many times the inputs of -O0.
 CXX=clang++ cmake -S . -B build-fuzz -DCMAKE_BUILD_TYPE=RelWithDebInfo \
   -DZANDORIA_SANITIZE=ON -DZANDORIA_CORE_ONLY=ON -DZANDORIA_FUZZ=ON > /dev/null
-cmake --build build-fuzz -j "$jobs" --target fuzz_save_file fuzz_data_file
-for target in fuzz_save_file fuzz_data_file; do
+cmake --build build-fuzz -j "$jobs" --target fuzz_save_file fuzz_data_file fuzz_story_script
+for target in fuzz_save_file fuzz_data_file fuzz_story_script; do
   mkdir -p "build-fuzz/fuzz/corpus-$target"
   "build-fuzz/fuzz/$target" -max_total_time=30 -print_final_stats=0 \
     "build-fuzz/fuzz/corpus-$target" fuzz/seeds 2>&1 | tail -n 3

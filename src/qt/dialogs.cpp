@@ -23,6 +23,16 @@ class ConfirmationBox final : public QMessageBox {
   bool closed_by_close_box_ = false;
 };
 
+// The game often goes on with paused animations right after a box closes, without handling
+// the window system's events; the window's next repaint must then draw over the place where
+// the box stood.
+void redraw_owner_later(QWidget* parent) {
+  if (parent == nullptr) return;
+  QWidget* window = parent->window();
+  window->update();
+  for (QWidget* child : window->findChildren<QWidget*>()) child->update();
+}
+
 }  // namespace
 
 toolkit::Answer ask_confirmation(QWidget* parent, const QString& question) {
@@ -35,6 +45,7 @@ toolkit::Answer ask_confirmation(QWidget* parent, const QString& question) {
   box.setDefaultButton(yes);
   box.setEscapeButton(no);
   box.exec();
+  redraw_owner_later(parent);
   if (box.closed_by_close_box()) return toolkit::Answer::closed;
   return box.clickedButton() == no ? toolkit::Answer::no : toolkit::Answer::yes;
 }
@@ -47,6 +58,7 @@ void show_message(QWidget* parent, const QString& caption, const QString& text,
   box.setText(text);
   box.addButton(QStringLiteral("OK"), QMessageBox::AcceptRole);
   box.exec();
+  redraw_owner_later(parent);
 }
 
 }  // namespace qt

@@ -2,8 +2,12 @@
 
 #include <QCloseEvent>
 #include <QCoreApplication>
+#include <QElapsedTimer>
+#include <QEventLoop>
 #include <QPalette>
 #include <QScreen>
+#include <QThread>
+#include <QWindow>
 
 #include "qt/colors.h"
 #include "qt/display_text.h"
@@ -12,6 +16,9 @@
 namespace qt {
 
 namespace {
+
+// The longest a show waits for the window system to put the window on the screen.
+constexpr int kExposeWaitMs = 500;
 
 constexpr Qt::WindowFlags kFrame = Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                                    Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint;
@@ -66,6 +73,23 @@ void QtWindow::show() {
   widget_->show();
   centre_on_screen();  // again, now that the frame may be known
   widget_->activateWindow();
+  wait_until_exposed();
+}
+
+// A window shown by a handler (the story window, for each chapter) must be on the screen
+// before the handler draws its next step, or nothing of the steps drawn until the handler
+// returns would be seen. Only the window system's own events are handled meanwhile: clicks,
+// keys and timer ticks wait as they do during a pause. Before the event loop runs (at
+// start-up) the loop itself puts the window on the screen before anything else happens.
+void QtWindow::wait_until_exposed() {
+  if (QThread::currentThread()->loopLevel() == 0) return;
+  QWindow* window = widget_->windowHandle();
+  QElapsedTimer waited;
+  waited.start();
+  while (window != nullptr && !window->isExposed() && waited.elapsed() < kExposeWaitMs) {
+    QCoreApplication::processEvents(
+        QEventLoop::ExcludeUserInputEvents | QEventLoop::X11ExcludeTimers, 10);
+  }
 }
 
 void QtWindow::hide() {

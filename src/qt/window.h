@@ -40,6 +40,7 @@ class QtWindow final : public toolkit::Window, public QtContainer {
 
  private:
   void centre_on_screen();
+  void wait_until_exposed();
 
   std::unique_ptr<WindowWidget> widget_;
   bool main_;

@@ -34,11 +34,12 @@ void TForm1::arrive_at_inn() {
 }
 
 // The final chapter once the story has come far enough; otherwise back to metre 50. After the
-// final chapter nothing shows the walking and fighting buttons again in this run.
+// final chapter nothing shows the walking and fighting buttons again in this run; a final
+// chapter that cannot be read leaves them, so that the walk goes on.
 void TForm1::reach_road_end() {
   if (my.story > kStoryBeforeTheEnd) {
     play_se(state::se::two);
-    open_story(kFinalChapter);
+    if (!open_story(kFinalChapter)) return;
     go_b.set_visible(false);
     ken_b.set_visible(false);
     back_b.set_visible(false);

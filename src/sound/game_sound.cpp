@@ -45,6 +45,11 @@ void GameSound::play_bgm(const std::string& sjis_name) {
     return;
   }
   if (sjis_name.empty()) return;
+  // A name that would leave dat is refused like a missing file: the old music ends all the same.
+  if (!state::is_plain_file_name(sjis_name)) {
+    media_player_.close();
+    return;
+  }
   if (media_player_.open(state::dat_file(base_dir_, sjis_name))) media_player_.play();
 }
 

@@ -26,7 +26,8 @@ class GameSound {
 
   // Plays the effect dat/<file> once, after the effects already queued. Returns at once.
   void play_se(const std::string& sjis_file);
-  // "not" stops the music, the empty name does nothing, any other name plays dat/<name>.
+  // "not" stops the music, the empty name does nothing, any other name plays dat/<name>; a
+  // name that is no plain file name of dat plays nothing and ends the music that was open.
   void play_bgm(const std::string& sjis_name);
   // The end of a play of the music: a piece that played to its end starts again while the
   // main window is shown.

@@ -23,6 +23,14 @@ std::filesystem::path cg_file(const std::filesystem::path& base, const std::stri
   return base / "cg" / sjis::to_utf8(sjis_name);
 }
 
+bool is_plain_file_name(const std::string& sjis_name) {
+  // Checked on characters, not bytes: the second byte of a two-byte character may be 0x5C.
+  std::string name = sjis::to_utf8(sjis_name);
+  if (name.empty() || name == "." || name == "..") return false;
+  if (name.find_first_of("/\\") != std::string::npos) return false;
+  return !std::filesystem::path(name).has_root_path();
+}
+
 std::filesystem::path save_file(const std::filesystem::path& base) {
   return base / "dat" / "my.dat";
 }

@@ -17,6 +17,10 @@ std::filesystem::path folder_of_link_target(const std::filesystem::path& link);
 std::filesystem::path dat_file(const std::filesystem::path& base, const std::string& sjis_name);
 // A picture of cg named by a Shift-JIS name.
 std::filesystem::path cg_file(const std::filesystem::path& base, const std::string& sjis_name);
+// True when the Shift-JIS name names a file right inside its folder: not empty, not "." or
+// "..", without a path separator of any platform and without a root or drive. The game's data
+// name files too, and must not make it read elsewhere.
+bool is_plain_file_name(const std::string& sjis_name);
 std::filesystem::path save_file(const std::filesystem::path& base);
 // The save before the last one: my.dat as it was before it was last replaced.
 std::filesystem::path save_backup_file(const std::filesystem::path& base);

@@ -2,24 +2,18 @@
 
 namespace story {
 namespace {
-
-toolkit::WindowSpec story_window() {
-  return {.name = "Form2",
-          .caption = "STORY MODE BOX",
-          .client_width = 455,
-          .client_height = 307,
-          .background = 0x000000};
-}
-
+constexpr int kRollInterval = 100;  // ms
 }  // namespace
 
-TForm2::TForm2(toolkit::Ui& ui, MainWindow& form1)
-    : form(ui.make_window(story_window())), form1_(form1) {
+TForm2::TForm2(toolkit::Platform& platform, const state::GameState& game, MainWindow& form1)
+    : TForm2Design(platform.ui),
+      Timer1(platform.ui.make_timer(kRollInterval, false, [this] { Timer1Timer(); })),
+      platform_(platform),
+      game_(game),
+      form1_(form1) {
   form.set_on_close([this] { return FormClose(); });
+  ok_b.set_on_click([this] { ok_bClick(); });
 }
-
-// No chapter plays yet: the main window stays as it is.
-void TForm2::open_story(int) {}
 
 bool TForm2::FormClose() {
   return form1_.close();

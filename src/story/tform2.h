@@ -1,25 +1,63 @@
 #pragma once
-// The story window, where the chapters of the story play while the main window is hidden.
+// The story window, where the chapters of the story play while the main window is hidden. A
+// chapter runs its records until a text waits for "OK"; each "OK" runs it on to the next text,
+// until "end" gives the main window back or "clear" starts the staff roll.
 
+#include <string>
+
+#include "state/game_state.h"
 #include "story/main_window.h"
-#include "toolkit/ui.h"
+#include "story/script_reader.h"
+#include "story/tform2_design.h"
+#include "toolkit/platform.h"
 
 namespace story {
 
-class TForm2 {
+class TForm2 : public TForm2Design {
  public:
-  TForm2(toolkit::Ui& ui, MainWindow& form1);
+  TForm2(toolkit::Platform& platform, const state::GameState& game, MainWindow& form1);
 
-  // Plays chapter n; returns once its first text waits for "OK".
-  void open_story(int n);
+  // Loads chapter n and runs it until it first stops. False when the chapter cannot be read:
+  // the error box has shown, and the story window stays hidden.
+  bool open_story(int n);
+  // Runs the records from story_pos until one waits for "OK" or ends the chapter.
+  void next_line();
+  // A new face, at double size. A picture that cannot be loaded shows the error box and leaves
+  // the face as it was.
+  void show_face(const std::string& file);
+  // A new background, zoomed out from its centre in six steps of 100 ms. A picture that cannot
+  // be loaded shows the error box and leaves the background as it was.
+  void show_bg(const std::string& file);
+  // Types the text two bytes every 15 ms, then shows "OK".
+  void type_text(const std::string& text);
 
+  // "OK".
+  void ok_bClick();
+  // The staff roll: every 100 ms, a new line every 25 ticks and the picture one pixel higher.
+  void Timer1Timer();
   // Closing the story window closes the main window, which saves and ends the program; when
   // the main window stays open (its save failed), so does this one.
   bool FormClose();
 
-  toolkit::Window& form;
+  toolkit::Timer& Timer1;
+  // The chapter being played, one record at a time.
+  StoryLines story_lines;
+  // The record that runs now; 0 between chapters.
+  int story_pos = 0;
+  // Ticks of the staff roll since it started.
+  int roll_tick = 0;
 
  private:
+  void end_chapter();
+  void start_roll();
+  void blank_pictures();
+  // Loads the picture file of cg into the holder; on failure the error box shows.
+  bool load_picture(toolkit::Picture& holder, const std::string& file);
+  void draw_staff_line(const std::string& line);
+  void scroll_roll();
+
+  toolkit::Platform& platform_;
+  const state::GameState& game_;
   MainWindow& form1_;
 };
 

@@ -30,13 +30,29 @@ void TForm1::connect_handlers() {
   BitBtn3.set_on_click([this] { bClick(); });
   BitBtn2.set_on_click([this] { testClick(); });
   Button16.set_on_click([this] { Button16Click(); });
-  // Road
+  // Road.
   go_b.set_on_click([this] { go_bClick(); });
   back_b.set_on_click([this] { back_bClick(); });
   // Fights.
   ken_b.set_on_click([this] { ken_bClick(); });
   magic_b.set_on_click([this] { magic_bClick(); });
   hatena_b.set_on_click([this] { hatena_bClick(); });
+  // Land and reincarnation.
+  tochi_b.set_on_click([this] { tochi_bClick(); });
+  Button2.set_on_click([this] { Button2Click(); });
+  bb.set_on_click([this] { bbClick(); });
+  Button4.set_on_click([this] { Button4Click(); });
+  Button6.set_on_click([this] { Button6Click(); });
+  Button7.set_on_click([this] { Button7Click(); });
+  Button8.set_on_click([this] { Button8Click(); });
+  Button13.set_on_click([this] { Button13Click(); });
+  Button10.set_on_click([this] { Button10Click(); });
+  Button11.set_on_click([this] { Button11Click(); });
+  Button5.set_on_click([this] { Button5Click(); });
+  Button9.set_on_click([this] { Button9Click(); });
+  Button12.set_on_click([this] { Button12Click(); });
+  job_ex_b.set_on_click([this] { job_ex_bClick(); });
+  Button14.set_on_click([this] { Button14Click(); });
 }
 
 void TForm1::Timer1Timer() {
@@ -53,11 +69,11 @@ void TForm1::play_bgm(const std::string& name) {
   sound_.play_bgm(name);
 }
 
-void TForm1::open_story(int n) {
-  if (story_opener_) story_opener_(n);
+bool TForm1::open_story(int n) {
+  return story_opener_ && story_opener_(n);
 }
 
-void TForm1::set_story_opener(std::function<void(int)> opener) {
+void TForm1::set_story_opener(std::function<bool(int)> opener) {
   story_opener_ = std::move(opener);
 }
 

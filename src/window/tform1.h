@@ -42,10 +42,11 @@ class TForm1 : public TForm1Design {
   void play_se(const std::string& file);
   void play_bgm(const std::string& name);
   // Opens story chapter n in the story window; returns once its first text waits for "OK".
-  // The one entry point to the story from the main window's handlers.
-  void open_story(int n);
+  // The one entry point to the story from the main window's handlers. False when the chapter
+  // could not be read: the error box has shown and the main window stays as it was.
+  bool open_story(int n);
   // What open_story runs; set by whoever owns the story window.
-  void set_story_opener(std::function<void(int)> opener);
+  void set_story_opener(std::function<bool(int)> opener);
 
   // Road (src/road/).
   // "すすむ": one metre forward, two footprints, then the step's event or the end of the road.
@@ -117,12 +118,35 @@ class TForm1 : public TForm1Design {
   void warp();
 
   // Land and reincarnation (src/land/).
+  // "この土地を買う" buys the plot, "宿を取る(-lv円)" rests at the inn, "転生" opens job_box.
+  void tochi_bClick();
+  void buy_land();
+  void stay_at_inn();
+  void open_temple();
+  // The job buttons of job_box, one job each; all of them run reincarnate.
+  void Button2Click();
+  void bbClick();
+  void Button4Click();
+  void Button6Click();
+  void Button7Click();
+  void Button8Click();
+  void Button13Click();
+  void Button10Click();
+  void Button11Click();
+  void Button5Click();
+  void Button9Click();
+  void Button12Click();
+  void job_ex_bClick();
+  // Takes job n for its stones, after the player's yes.
+  void reincarnate(int n);
+  // "戻る": closes job_box.
+  void Button14Click();
 
   toolkit::Timer& Timer1;
   // Timer1 stops after a tick whose refresh changed nothing, and the toolkit's next wake (input,
   // a box, a timer) starts it again. Off, it ticks for the whole run.
   bool sleep_when_idle = true;
-  // Typing step, shared with the story window's typewriter; 0 between typings.
+  // Typing step of the message line; 0 between typings.
   int k = 0;
 
  private:
@@ -140,7 +164,7 @@ class TForm1 : public TForm1Design {
   std::optional<StatusInputs> shown_;
   // The last refresh changed the record or a control.
   bool refresh_changed_ = true;
-  std::function<void(int)> story_opener_;
+  std::function<bool(int)> story_opener_;
   // A close failed to save; the next failing close offers to quit without saving.
   bool save_failed_ = false;
 };

@@ -13,7 +13,10 @@ class FightTest : public GameTest {
  protected:
   void SetUp() override {
     start_with(fighter());
-    form1().set_story_opener([this](int n) { fake.tape.add("story " + std::to_string(n)); });
+    form1().set_story_opener([this](int n) {
+      fake.tape.add("story " + std::to_string(n));
+      return true;
+    });
   }
 
   // Level 5, 30 of 30 HP, 4 of 9 MP, 100 円 at metre 30 on lawless land, job 0.

@@ -49,7 +49,13 @@ struct PictureLoaded {
   std::string file;
 };
 
-using Event = std::variant<TextSet, TypingEnded, VisibilityChanged, Asked, MessageBoxShown,
-                           ErrorBoxShown, EffectPlayed, MusicOpened, MusicStopped, PictureLoaded>;
+struct TimerSwitched {
+  int interval_ms;
+  bool on;
+};
+
+using Event =
+    std::variant<TextSet, TypingEnded, VisibilityChanged, Asked, MessageBoxShown, ErrorBoxShown,
+                 EffectPlayed, MusicOpened, MusicStopped, PictureLoaded, TimerSwitched>;
 
 }  // namespace fakes

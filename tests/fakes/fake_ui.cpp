@@ -235,6 +235,13 @@ bool FakeWindow::close() {
   return true;
 }
 
+void FakeTimer::set_enabled(bool on) {
+  if (enabled_ == on) return;
+  enabled_ = on;
+  tape_.add("timer " + std::to_string(interval_ms_) + (on ? " on" : " off"));
+  tape_.happened(TimerSwitched{interval_ms_, on});
+}
+
 void FakeTimer::tick() {
   if (!enabled_) return;
   ++ticks_;
@@ -251,7 +258,8 @@ toolkit::Timer& FakeUi::make_timer(int interval_ms, bool enabled, std::function<
     wake_();
     if (tick) tick();
   };
-  timers_.push_back(std::make_unique<FakeTimer>(interval_ms, enabled, std::move(woken_tick)));
+  timers_.push_back(
+      std::make_unique<FakeTimer>(tape_, interval_ms, enabled, std::move(woken_tick)));
   return *timers_.back();
 }
 

@@ -264,11 +264,12 @@ class FakeWindow final : public toolkit::Window, public FakeControlState, public
   bool closed_ = false;
 };
 
+// Switching the timer on or off writes "timer <interval> on" or "off" to the tape.
 class FakeTimer final : public toolkit::Timer {
  public:
-  FakeTimer(int interval_ms, bool enabled, std::function<void()> on_tick)
-      : interval_ms_(interval_ms), enabled_(enabled), on_tick_(std::move(on_tick)) {}
-  void set_enabled(bool on) override { enabled_ = on; }
+  FakeTimer(Tape& tape, int interval_ms, bool enabled, std::function<void()> on_tick)
+      : tape_(tape), interval_ms_(interval_ms), enabled_(enabled), on_tick_(std::move(on_tick)) {}
+  void set_enabled(bool on) override;
   bool enabled() const override { return enabled_; }
   int interval_ms() const { return interval_ms_; }
   // One tick, if the timer is on.
@@ -277,6 +278,7 @@ class FakeTimer final : public toolkit::Timer {
   int ticks() const { return ticks_; }
 
  private:
+  Tape& tape_;
   int interval_ms_;
   int ticks_ = 0;
   bool enabled_;

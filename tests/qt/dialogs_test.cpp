@@ -10,6 +10,7 @@
 #include "base/sjis.h"
 #include "fakes/temp_folder.h"
 #include "qt/qt_ui.h"
+#include "qt/window.h"
 #include "qt_test_support.h"
 
 namespace {
@@ -103,6 +104,28 @@ TEST_F(QtDialogs, MessageAndErrorBoxesCarryTheApplicationTitleAndAnOkButton) {
   EXPECT_EQ(error.text, QStringLiteral("ﾌｧｲﾙが見つかりません."));
   EXPECT_EQ(error.icon, QMessageBox::Critical);
   EXPECT_EQ(error.buttons, QStringList{QStringLiteral("OK")});
+}
+
+// The game may pause right after a box closes without handling the window system's events:
+// its next repaint must draw every control the box covered.
+TEST_F(QtDialogs, TheNextRepaintAfterABoxDrawsTheWholeWindow) {
+  window.add_label({.name = "l", .geometry = {0, 0, 50, 20}, .text = "x"});
+  window.add_gauge({.name = "g", .geometry = {0, 30, 50, 10}});
+  qt_test::settle();
+  QWidget& top = dynamic_cast<qt::QtWindow&>(window).widget();
+  for (bool confirmation : {true, false}) {
+    qt_test::when_box_opens([](QWidget& box) { QTest::keyClick(&box, Qt::Key_Return); });
+    if (confirmation) {
+      ui.confirm(sjis::from_utf8("よろしいですか？"));
+    } else {
+      ui.message_box(sjis::from_utf8("はい"));
+    }
+    qt_test::PaintCounter label_paints(qt_test::child(top, "l"));
+    qt_test::PaintCounter gauge_paints(qt_test::child(top, "g"));
+    window.repaint();
+    EXPECT_GE(label_paints.count(), 1) << confirmation;
+    EXPECT_GE(gauge_paints.count(), 1) << confirmation;
+  }
 }
 
 TEST_F(QtDialogs, TimersKeepTickingWhileABoxIsOpen) {

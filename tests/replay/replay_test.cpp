@@ -80,6 +80,12 @@ CaseRun run_case(const std::string& case_name, const replay::RunOptions& options
   return run;
 }
 
+// The tape without the refresh timer's own switching on and off.
+std::vector<std::string> without_refresh_timer(std::vector<std::string> tape) {
+  std::erase_if(tape, [](const std::string& event) { return event.starts_with("timer 10 "); });
+  return tape;
+}
+
 // Sleeping leaves out only the refreshes that change nothing: with as many ticks as we like
 // between the player's moves, every change to every control, the transcript and the files are
 // those of a timer that never stops.
@@ -91,7 +97,8 @@ TEST(Replay, SleepingChangesNothingButTheTicksThatRun) {
       CaseRun asleep = run_case(name, {.sleep_when_idle = true, .ticks_per_wait = ticks});
       SCOPED_TRACE(name + ", ticks " + std::to_string(ticks));
       EXPECT_EQ(asleep.transcript, awake.transcript);
-      EXPECT_EQ(asleep.summary.tape, awake.summary.tape);
+      EXPECT_EQ(without_refresh_timer(asleep.summary.tape),
+                without_refresh_timer(awake.summary.tape));
       EXPECT_EQ(asleep.saved, awake.saved);
       EXPECT_EQ(asleep.submission, awake.submission);
       if (ticks == 5) {
@@ -120,6 +127,29 @@ TEST(Replay, FightsOnTheRoad) {
     std::string transcript = replay_transcript(name, folder);
     EXPECT_EQ(transcript, file_bytes(kHere / name / "expected_transcript.txt")) << name;
     EXPECT_EQ(folder.read("dat/my.dat"), file_bytes(kHere / name / "expected_my.dat")) << name;
+  }
+}
+
+// A chapter opened by a win and played to its end, and the final chapter at the end of the road
+// played to the staff roll.
+TEST(Replay, StoryChapters) {
+  for (const char* name : {"story_chapter", "story_final"}) {
+    fakes::TempFolder folder;
+    std::string transcript = replay_transcript(name, folder);
+    EXPECT_EQ(transcript, file_bytes(kHere / name / "expected_transcript.txt")) << name;
+    EXPECT_EQ(folder.read("dat/my.dat"), file_bytes(kHere / name / "expected_my.dat")) << name;
+  }
+}
+
+// Buying at metres 10, 25 and 50, the inn, and the temple at metre 75 with its jobs.
+TEST(Replay, LandInnsAndTemples) {
+  for (const char* name : {"land_10", "land_25", "land_50", "inn", "temple_75"}) {
+    fakes::TempFolder folder;
+    std::string transcript = replay_transcript(name, folder);
+    EXPECT_EQ(transcript, file_bytes(kHere / name / "expected_transcript.txt")) << name;
+    EXPECT_EQ(folder.read("dat/my.dat"), file_bytes(kHere / name / "expected_my.dat")) << name;
+    EXPECT_EQ(folder.read("投稿.txt"), file_bytes(kHere / name / "expected_submission.txt"))
+        << name;
   }
 }
 

@@ -188,6 +188,7 @@ TEST_F(Walk, TheEndAfterTheSixthChapterPlaysTheFinalOne) {
   form1().set_story_opener([&](int n) {
     opened.push_back(n);
     fake.tape.add("story " + std::to_string(n));
+    return true;
   });
   for (std::int32_t from : {99, 140}) {
     my().dist = from;

@@ -105,6 +105,18 @@ TEST_F(GameSoundTest, AMissingTuneStopsTheOldMusicAndStartsNone) {
   EXPECT_FALSE(media_player.playing());
 }
 
+// Names come from the story scripts; one that would leave dat acts as a missing file.
+TEST_F(GameSoundTest, ATuneNamedOutsideDatIsRefusedLikeAMissingOne) {
+  for (const char* name :
+       {"../town.mid", "music/town.mid", "..\\town.mid", "/tmp/town.mid", ".."}) {
+    sound->play_bgm("town.mid");
+    tape.clear();
+    sound->play_bgm(name);
+    EXPECT_EQ(tape.events(), (Events{"bgm.close"})) << name;
+    EXPECT_FALSE(media_player.playing()) << name;
+  }
+}
+
 TEST_F(GameSoundTest, ATuneThatEndsWhileTheMainWindowIsShownStartsAgain) {
   sound->play_bgm("town.mid");
   tape.clear();

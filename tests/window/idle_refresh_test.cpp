@@ -11,11 +11,9 @@ using testing_game::GameTest;
 // The 10 ms timer of a started game, ticked by hand.
 class IdleRefresh : public GameTest {
  protected:
-  void SetUp() override {
-    start_with(fresh_record());
-    ASSERT_EQ(fake.ui.timers().size(), 1u);
-  }
-  fakes::FakeTimer& timer() { return *fake.ui.timers()[0]; }
+  void SetUp() override { start_with(fresh_record()); }
+  // The main window's refresh timer, the first one made.
+  fakes::FakeTimer& timer() { return *fake.ui.timers().front(); }
   // Ticks until the timer stops (at most 20 times); gives the ticks that ran.
   int ticks_until_asleep() {
     int before = timer().ticks();
@@ -35,7 +33,7 @@ TEST_F(IdleRefresh, ATickThatChangesNothingStopsTheTimerAndDrawsNothing) {
   fake.tape.clear();
   timer().tick();
   EXPECT_FALSE(timer().enabled());
-  EXPECT_TRUE(fake.tape.events().empty());
+  EXPECT_EQ(fake.tape.events(), std::vector<std::string>{"timer 10 off"});
   timer().tick();  // asleep: nothing runs
   EXPECT_EQ(timer().ticks(), 2);
 }

@@ -10,6 +10,8 @@
 //     and of the trap's fall / the pauses they make;
 //   - the wall time of a sword turn in a fight / its pauses, and of the win's and the death's
 //     pictures beside their 51 frames.
+//   - the story window's zoom and the typing of a long text / their pauses, and a whole staff
+//     roll / its ticks of 100 ms.
 // Runs on the display of $DISPLAY, or offscreen when there is none.
 
 #include <QApplication>
@@ -21,6 +23,7 @@
 #include "bench/bench_battle.h"
 #include "bench/bench_road.h"
 #include "bench/bench_setup.h"
+#include "bench/bench_story.h"
 #include "bench/effect_latency.h"
 #include "bench/first_frame.h"
 #include "bench/idle_cpu.h"
@@ -94,6 +97,9 @@ void pause_ratios(int& argc, char** argv, const std::filesystem::path& base) {
                 1.02);
   }
   bench::report_battle(game, kPauseRounds, print_ratio);
+  for (const bench::PauseRatio& r : bench::measure_story_ratios(game.app(), base, kPauseRounds)) {
+    print_ratio(r.what, r.wall_ms, r.paused_ms, 1.02);
+  }
 }
 
 }  // namespace

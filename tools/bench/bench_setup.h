@@ -48,6 +48,7 @@ class StartedGame {
   state::GameState& game() { return app_.game(); }
   // The pauses the game has asked for so far, in ms.
   long long paused_ms() const { return clock_.paused_ms; }
+  game::Application& app() { return app_; }
   QWidget& main_window();
   // The SDL audio driver the sound plays on; empty when there is no sound device.
   const std::string& audio_driver() const { return outputs_.sound->driver(); }

@@ -16,6 +16,10 @@ struct PauseRatio {
   int paused_ms;
 };
 
+// The median wall time of `rounds` runs, every run started after a moment of idling, as a
+// click would start it.
+double median_ms(const std::function<void()>& run, int rounds);
+
 // show_msg with 0, 4 and 40 bytes and the three flashes, each the median of `rounds` runs,
 // every run started after a moment of idling, as a click would start it.
 std::vector<PauseRatio> measure_pause_ratios(window::TForm1& form1, int rounds);

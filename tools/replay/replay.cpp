@@ -30,9 +30,11 @@ class Session {
   void start() {
     app_.start();
     app_.form1().sleep_when_idle = options_.sleep_when_idle;
-    // The story window plays no chapter yet; the transcript notes each chapter asked for.
-    app_.form1().set_story_opener(
-        [this](int n) { transcript_.note("story " + std::to_string(n)); });
+    // Every chapter opened writes its number first.
+    app_.form1().set_story_opener([this](int n) {
+      transcript_.note("story " + std::to_string(n));
+      return app_.form2().open_story(n);
+    });
     tick();
   }
 

@@ -11,6 +11,11 @@ bool is_message_line(const fakes::FakeLabel& label) {
   return label.name() == "moji_l" && label.window_name() == "Form1";
 }
 
+// The story window's text.
+bool is_story_text(const fakes::FakeLabel& label) {
+  return label.name() == "moji_l" && label.window_name() == "Form2";
+}
+
 // The buttons that the status panel shows and hides from max_mp on every refresh; like the
 // rest of the status panel, they are not written.
 bool ruled_by_status_panel(const fakes::FakeControlState& control) {
@@ -59,10 +64,13 @@ void Transcript::on(const fakes::TextSet& e) {
 
 void Transcript::on(const fakes::TypingEnded& e) {
   if (is_message_line(*e.label)) emit("msg " + sjis::to_utf8(e.label->text()));
+  if (is_story_text(*e.label)) emit("type " + sjis::to_utf8(e.label->text()));
 }
 
 void Transcript::on(const fakes::VisibilityChanged& e) {
   if (followed(*e.control)) emit((e.shown ? "show " : "hide ") + e.control->name());
+  // The story window goes away when a chapter ends.
+  if (e.control->name() == "Form2" && !e.shown) emit("storyend");
 }
 
 void Transcript::on(const fakes::Asked& e) {
@@ -89,9 +97,17 @@ void Transcript::on(const fakes::MusicStopped&) {
   emit("bgm not");
 }
 
-// The picture area's holder: every picture of the walk and the fights is loaded into it.
+// The picture area's holder: every picture of the walk and the fights is loaded into it. The
+// story window's holders take its faces and backgrounds.
 void Transcript::on(const fakes::PictureLoaded& e) {
   if (e.picture->name() == "bak") emit("pic " + e.file);
+  if (e.picture->name() == "kao_bak") emit("face " + e.file);
+  if (e.picture->name() == "hai_bak") emit("bg " + e.file);
+}
+
+// The story window's 100 ms timer runs only for the staff roll.
+void Transcript::on(const fakes::TimerSwitched& e) {
+  if (e.interval_ms == 100 && e.on) emit("roll");
 }
 
 }  // namespace replay

@@ -1,7 +1,8 @@
 #pragma once
 // Turns what happened through the in-memory toolkit into what a player would have seen and
 // heard, one line per event: typed messages, messages set at once, sounds, music, questions,
-// buttons and boxes shown or hidden, pictures, boxes with their texts.
+// buttons and boxes shown or hidden, pictures, boxes with their texts, and the story's faces,
+// backgrounds, typed texts, staff roll and end.
 
 #include <functional>
 #include <string>
@@ -31,6 +32,7 @@ class Transcript {
   void on(const fakes::MusicOpened& e);
   void on(const fakes::MusicStopped& e);
   void on(const fakes::PictureLoaded& e);
+  void on(const fakes::TimerSwitched& e);
 
   std::function<void(const std::string&)> out_;
 };

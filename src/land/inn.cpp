@@ -1,0 +1,26 @@
+// A night at the inn on owned land: one 円 per level, a third of the HP and a quarter of the
+// MP back.
+
+#include "base/sjis.h"
+#include "state/media_files.h"
+#include "window/tform1.h"
+
+namespace window {
+
+using sjis::lit;
+
+void TForm1::stay_at_inn() {
+  if (my.gold < my.lv) {
+    play_se(state::se::but);
+    moji_l.set_text(lit("お金が足りません"));
+    return;
+  }
+  play_se(state::se::sleep);
+  my.gold -= my.lv;
+  moji_l.set_text(lit("zzZZZZ..\r少し回復した"));
+  // HP and MP may pass their maxima here; the next refresh lowers them.
+  my.hp += my.max_hp / 3;
+  my.mp += my.max_mp / 4 + 1;
+}
+
+}  // namespace window

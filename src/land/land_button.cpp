@@ -1,0 +1,26 @@
+// The land button acts on the plot under the player. Its caption, set by the status refresh
+// from the plot's kind, decides what a click does.
+
+#include <string>
+
+#include "base/sjis.h"
+#include "state/media_files.h"
+#include "window/tform1.h"
+
+namespace window {
+
+using sjis::lit;
+
+void TForm1::tochi_bClick() {
+  play_se(state::se::key);
+  const std::string caption = tochi_b.text();
+  if (caption == lit("この土地を買う")) {
+    buy_land();
+  } else if (caption == lit("宿を取る(-") + std::to_string(my.lv) + lit("円)")) {
+    stay_at_inn();
+  } else if (caption == lit("転生")) {
+    open_temple();
+  }
+}
+
+}  // namespace window

@@ -1,0 +1,38 @@
+// A temple opens the reincarnation box over the window. The upper jobs are offered from
+// metre 70 on, the special job once the twelve jobs are all mastered.
+
+#include <cstdint>
+
+#include "base/sjis.h"
+#include "state/media_files.h"
+#include "window/tform1.h"
+
+namespace window {
+namespace {
+
+using sjis::lit;
+
+constexpr std::int32_t kUpperJobsFrom = 70;  // metre
+constexpr std::int32_t kSpecialJobLevels = 60;
+
+// Wraps as the game's 32-bit integers do when a saved game holds huge levels.
+std::int32_t sum_of_job_levels_1_to_12(const state::tmy& my) {
+  std::int32_t sum = 0;
+  for (int job = 1; job <= 12; ++job) sum += my.job_lv.get(job);
+  return sum;
+}
+
+}  // namespace
+
+void TForm1::open_temple() {
+  job_box.move(0, 0);
+  play_se(state::se::key);
+  // "貴方なた" kept as the game spells it.
+  moji_l.set_text(lit("どの人生を送りますか？\r貴方なたは今【") + game_.jobs.get(my.job) +
+                  lit("】です。"));
+  job_box.set_visible(true);
+  job_b.set_visible(my.dist >= kUpperJobsFrom);
+  job_ex_b.set_visible(sum_of_job_levels_1_to_12(my) >= kSpecialJobLevels);
+}
+
+}  // namespace window

@@ -1,0 +1,56 @@
+#include "story/script_reader.h"
+
+#include <gtest/gtest.h>
+
+#include "base/sjis.h"
+#include "fakes/temp_folder.h"
+
+namespace {
+
+using story::read_story_lines;
+
+TEST(ScriptReader, RecordsAreLinePairsByTheDataFilesLineRules) {
+  // CR LF, a lone CR, and a lone LF that stays inside its line.
+  story::StoryLines lines = read_story_lines("hai\r\nbg.bmp\rface.bmp\r\na\nb\r\n\r\n\r\nend");
+  EXPECT_EQ(lines[0].cmd, "hai");
+  EXPECT_EQ(lines[0].arg, "bg.bmp");
+  EXPECT_EQ(lines[1].cmd, "face.bmp");
+  EXPECT_EQ(lines[1].arg, "a\nb");
+  EXPECT_EQ(lines[2].cmd, "");
+  EXPECT_EQ(lines[2].arg, "");
+  EXPECT_EQ(lines[3].cmd, "end");
+  EXPECT_EQ(lines[3].arg, "");
+}
+
+TEST(ScriptReader, AShortFileLeavesEmptyRecordsAndByte26EndsIt) {
+  story::StoryLines lines = read_story_lines("face.bmp\r\nhello\x1A\r\nend\r\n\r\n");
+  EXPECT_EQ(lines[0].arg, "hello");
+  for (std::size_t i = 1; i < lines.size(); ++i) {
+    EXPECT_TRUE(lines[i].cmd.empty() && lines[i].arg.empty()) << i;
+  }
+}
+
+TEST(ScriptReader, ReadsExactly513RecordsAndNoLineAfterThem) {
+  std::string bytes;
+  for (int i = 0; i < 520; ++i)
+    bytes += "c" + std::to_string(i) + "\r\na" + std::to_string(i) + "\r\n";
+  story::StoryLines lines = read_story_lines(bytes);
+  EXPECT_EQ(lines[512].cmd, "c512");
+  EXPECT_EQ(lines[512].arg, "a512");
+}
+
+TEST(ScriptReader, ChapterFilesLieInDat) {
+  fakes::TempFolder folder;
+  folder.write("dat/story3.dat", sjis::from_utf8("ミミ.bmp\r\nこんにちは\r\n"));
+  story::StoryLines lines;
+  ASSERT_TRUE(story::load_chapter(folder.path(), 3, lines).ok);
+  EXPECT_EQ(sjis::to_utf8(lines[0].arg), "こんにちは");
+
+  lines[0].arg = "kept";
+  base::FileResult missing = story::load_chapter(folder.path(), 4, lines);
+  EXPECT_FALSE(missing.ok);
+  EXPECT_EQ(sjis::to_utf8(missing.message), "ﾌｧｲﾙが見つかりません");
+  EXPECT_EQ(lines[0].arg, "kept");
+}
+
+}  // namespace
