@@ -57,13 +57,21 @@ AudioSystem::AudioSystem(PostToUi post_to_ui) {
 
 AudioSystem::~AudioSystem() {
   if (closing_sdl_audio_.joinable()) closing_sdl_audio_.join();
+  if (resting_.joinable()) {
+    {
+      std::lock_guard guard(rest_lock_);
+      shutting_down_ = true;
+    }
+    rest_asked_.notify_one();
+    resting_.join();
+  }
   if (device_ != 0) SDL_CloseAudioDevice(device_);
   engine_.reset();
   if (sdl_audio_) SDL_QuitSubSystem(SDL_INIT_AUDIO);
 }
 
 // The device starts paused and runs once the engine, made at the rate the device gives, is in
-// place.
+// place; from then on the engine says when it rests.
 bool AudioSystem::open_device(const PostToUi& post_to_ui) {
   SDL_AudioSpec wanted{};
   wanted.freq = kRate;
@@ -75,9 +83,63 @@ bool AudioSystem::open_device(const PostToUi& post_to_ui) {
   SDL_AudioSpec obtained{};
   device_ = SDL_OpenAudioDevice(nullptr, 0, &wanted, &obtained, SDL_AUDIO_ALLOW_FREQUENCY_CHANGE);
   if (device_ == 0) return false;
-  engine_ = std::make_unique<SoundEngine>(obtained.freq, post_to_ui);
+  rate_ = obtained.freq;
+  engine_ = std::make_unique<SoundEngine>(rate_, post_to_ui);
+  engine_->mixer.set_on_rest([this](bool resting) { on_rest(resting); });
+  resting_ = std::thread([this] { close_when_resting(); });
   SDL_PauseAudioDevice(device_, 0);
   return true;
+}
+
+// SDL converts to the engine's rate should the device now give another.
+void AudioSystem::reopen_device() {
+  SDL_AudioSpec wanted{};
+  wanted.freq = rate_;
+  wanted.format = AUDIO_F32SYS;
+  wanted.channels = 2;
+  wanted.samples = kBufferFrames;
+  wanted.callback = &AudioSystem::render;
+  wanted.userdata = this;
+  device_ = SDL_OpenAudioDevice(nullptr, 0, &wanted, nullptr, 0);
+  if (device_ != 0) SDL_PauseAudioDevice(device_, 0);
+}
+
+void AudioSystem::on_rest(bool resting) {
+  if (resting) {
+    {
+      std::lock_guard guard(rest_lock_);
+      rest_pending_ = true;
+    }
+    rest_asked_.notify_one();
+    return;
+  }
+  std::lock_guard guard(device_lock_);
+  if (device_ == 0) reopen_device();
+}
+
+// Closing waits for the audio thread to end, so it happens here and never on that thread. An
+// effect or a tune given meanwhile keeps the device open: the mixer no longer rests.
+void AudioSystem::close_when_resting() {
+  std::unique_lock rest(rest_lock_);
+  for (;;) {
+    rest_asked_.wait(rest, [this] { return rest_pending_ || shutting_down_; });
+    if (shutting_down_) return;
+    rest_pending_ = false;
+    rest.unlock();
+    {
+      std::lock_guard guard(device_lock_);
+      if (device_ != 0 && engine_->mixer.resting()) {
+        SDL_CloseAudioDevice(device_);
+        device_ = 0;
+      }
+    }
+    rest.lock();
+  }
+}
+
+bool AudioSystem::device_running() const {
+  std::lock_guard guard(device_lock_);
+  return device_ != 0;
 }
 
 void AudioSystem::render(void* system, unsigned char* stream, int bytes) {

@@ -43,6 +43,13 @@ int EffectChannels::mix_into(float* out, int frames) {
   return started;
 }
 
+bool EffectChannels::empty() const {
+  for (const Queue& queue : queues_) {
+    if (!queue.empty()) return false;
+  }
+  return true;
+}
+
 bool EffectChannels::is_open(int channel) const {
   return channel >= 0 && channel < kCount && (open_mask_ & (1u << channel)) != 0;
 }

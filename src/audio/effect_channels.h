@@ -29,6 +29,8 @@ class EffectChannels {
   // Adds the next frames of every channel to the interleaved stereo buffer; returns how many
   // waves started in these frames.
   int mix_into(float* out, int frames);
+  // True when no channel holds a wave.
+  bool empty() const;
 
  private:
   struct Queued {

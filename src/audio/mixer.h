@@ -24,6 +24,10 @@ class Mixer {
   using Clock = std::chrono::steady_clock;
   // Called on the rendering thread, outside the lock, when a play of a tune has ended.
   using TuneEndHandler = std::function<void(std::uint64_t play, toolkit::NotifyOutcome)>;
+  // Called outside the lock: on the rendering thread once a render found nothing to play (no
+  // effect held, no tune, the last notes died away), and on the caller's thread as an effect
+  // or a tune starts after that.
+  using RestHandler = std::function<void(bool resting)>;
 
   explicit Mixer(int rate);
   int rate() const { return rate_; }
@@ -47,10 +51,16 @@ class Mixer {
   void stop_tune();
   // Set once, before the first render.
   void set_on_tune_end(TuneEndHandler handler) { on_tune_end_ = std::move(handler); }
+  void set_on_rest(RestHandler handler) { on_rest_ = std::move(handler); }
+  // Nothing has been given to play since a render found nothing to play.
+  bool resting() const;
 
  private:
-  void render_music(float* out, int frames);
+  bool render_music(float* out, int frames);
   void note_effect_starts(int started);
+  // Under the lock: the mixer has something to play again; true when it was resting.
+  bool wake_locked();
+  void tell_rest(bool resting);
 
   const int rate_;
   mutable std::mutex lock_;
@@ -58,6 +68,8 @@ class Mixer {
   std::unique_ptr<Synth> synth_;
   std::unique_ptr<Tune> tune_;
   TuneEndHandler on_tune_end_;
+  RestHandler on_rest_;
+  bool resting_ = false;
   std::atomic<std::uint64_t> effects_started_{0};
   std::atomic<Clock::rep> latest_effect_start_{0};
 };

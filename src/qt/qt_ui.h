@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "qt/input_watch.h"
 #include "qt/picture_files.h"
 #include "qt/timer.h"
 #include "qt/window.h"
@@ -29,6 +30,7 @@ class QtUi final : public toolkit::Ui {
   toolkit::Answer confirm(const std::string& sjis_question) override;
   void message_box(const std::string& sjis_text) override;
   void error_box(const std::string& sjis_text) override;
+  void set_on_wake(std::function<void()> wake) override;
 
   int zoom() const { return zoom_; }
   // Zooms every window, made or to be made, by the largest zoom up to `zoom` at which each
@@ -45,6 +47,10 @@ class QtUi final : public toolkit::Ui {
   // The window the boxes belong to: the active one, else the first one shown.
   QWidget* box_owner() const;
 
+  // Runs as an input event or a tick begins and as a box opens and closes; does nothing until
+  // one is set.
+  std::function<void()> wake_ = [] {};
+  InputWatch input_watch_{wake_};
   QString pictures_;
   QString title_;
   std::vector<std::unique_ptr<QtWindow>> windows_;

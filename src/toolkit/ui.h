@@ -19,6 +19,10 @@ class Ui : public ErrorBox {
   virtual Window& make_window(const WindowSpec& spec) = 0;
   // A timer owned by the toolkit; its ticks run only while the program waits for input.
   virtual Timer& make_timer(int interval_ms, bool enabled, std::function<void()> on_tick) = 0;
+  // Runs before the toolkit hands the program an input event (a click, a key, a close box) or
+  // ticks a timer, and as a modal box opens and as it closes: everything that can change the
+  // program's state comes after a wake, so whatever waits for a change may sleep until then.
+  virtual void set_on_wake(std::function<void()> wake) = 0;
   // Modal confirmation: caption "確認", question icon, buttons Yes (default) and No.
   virtual Answer confirm(const std::string& sjis_question) = 0;
   // Plain message box: the application's title as caption, OK, no icon.

@@ -53,7 +53,10 @@ std::string num(std::int32_t n) {
 }  // namespace
 
 void TForm1::refresh_status() {
+  // A clamp or a cap always changes an input: the last refresh left them all in range.
   bool changed = shown_ != StatusInputs::of(game_);
+  const int shown_progress = hp_l.progress();
+  const int shown_max = hp_l.max_value();
 
   // 1. Points stay within the score's range.
   if (my.point < 0) my.point = 0;
@@ -71,7 +74,11 @@ void TForm1::refresh_status() {
   if (my.job_lv.get(my.job) > kMasteredJobLevel) my.job_lv.set(my.job, kMasteredJobLevel);
 
   // 14. The reincarnation box covers the message line; its own label mirrors it.
+  bool mirrored = job_box.visible() && moji_l2.text() != moji_l.text();
   if (job_box.visible()) moji_l2.set_text(moji_l.text());
+
+  refresh_changed_ =
+      changed || mirrored || hp_l.progress() != shown_progress || hp_l.max_value() != shown_max;
 }
 
 // Steps 2 to 6 and 8 to 11 of the refresh: every text, colour and button the record decides.

@@ -17,9 +17,11 @@ TForm1::TForm1(toolkit::Platform& platform, state::GameState& game)
       sound_(platform.wave_mix, platform.media_player, platform.base_dir,
              [this] { return form.visible(); }) {
   connect_handlers();
+  platform_.ui.set_on_wake([this] { Timer1.set_enabled(true); });
 }
 
 TForm1::~TForm1() {
+  platform_.ui.set_on_wake(nullptr);
   FormDestroy();
 }
 
@@ -55,6 +57,8 @@ void TForm1::connect_handlers() {
 
 void TForm1::Timer1Timer() {
   refresh_status();
+  // Only a wake can change what the next refresh finds.
+  if (sleep_when_idle && !refresh_changed_) Timer1.set_enabled(false);
 }
 
 void TForm1::play_se(const std::string& file) {

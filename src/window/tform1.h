@@ -143,6 +143,9 @@ class TForm1 : public TForm1Design {
   void Button14Click();
 
   toolkit::Timer& Timer1;
+  // Timer1 stops after a tick whose refresh changed nothing, and the toolkit's next wake (input,
+  // a box, a timer) starts it again. Off, it ticks for the whole run.
+  bool sleep_when_idle = true;
   // Typing step of the message line; 0 between typings.
   int k = 0;
 
@@ -159,6 +162,8 @@ class TForm1 : public TForm1Design {
   sound::GameSound sound_;
   // What the status panel shows now; none before the first refresh.
   std::optional<StatusInputs> shown_;
+  // The last refresh changed the record or a control.
+  bool refresh_changed_ = true;
   std::function<bool(int)> story_opener_;
   // A close failed to save; the next failing close offers to quit without saving.
   bool save_failed_ = false;

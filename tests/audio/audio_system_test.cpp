@@ -33,6 +33,15 @@ class AudioSystemTest : public ::testing::Test {
     return false;
   }
 
+  // The device closes a little after the mixer falls silent, on a thread of its own.
+  static bool wait_for_rest(const audio::AudioSystem& audio) {
+    for (auto until = std::chrono::steady_clock::now() + 5s;
+         std::chrono::steady_clock::now() < until; std::this_thread::sleep_for(1ms)) {
+      if (!audio.device_running()) return true;
+    }
+    return false;
+  }
+
   fakes::TempFolder folder;
   audio_test::UiQueue ui;
 };
@@ -54,6 +63,29 @@ TEST_F(AudioSystemTest, EffectsAndLoopingMusicRunThroughTheDummyDevice) {
     }
   }
   EXPECT_EQ(ui.run_all(), 1);  // the last play, aborted as the game's sound went away
+}
+
+TEST_F(AudioSystemTest, TheDeviceRestsWhileNothingSoundsAndEveryPlayOpensItAtOnce) {
+  ::setenv("SDL_AUDIODRIVER", "dummy", 1);
+  audio::AudioSystem audio(ui.poster());
+  ASSERT_EQ(audio.driver(), "dummy");
+  sound::GameSound sound(audio.wave_mix(), audio.media_player(), folder.path(),
+                         [] { return true; });
+  EXPECT_TRUE(wait_for_rest(audio)) << "silent from the start";
+  sound.play_se("key.wav");
+  EXPECT_TRUE(audio.device_running());
+  EXPECT_TRUE(wait_for_effects(audio, 1));
+  EXPECT_TRUE(wait_for_rest(audio)) << "after the effect";
+  sound.play_bgm("town.mid");
+  EXPECT_TRUE(audio.device_running());
+  for (int end = 0; end < 2; ++end) {
+    ASSERT_TRUE(ui.wait(2s)) << end;
+    ui.run_all();  // plays the tune again
+    EXPECT_TRUE(audio.device_running()) << end;
+  }
+  sound.play_bgm("not");
+  EXPECT_TRUE(wait_for_rest(audio)) << "once the last notes died away";
+  ui.run_all();
 }
 
 TEST_F(AudioSystemTest, WithNoSoundDeviceTheGameRunsSilently) {

@@ -110,10 +110,12 @@ void FakeLabel::set_font_color(toolkit::Color c) {
   record("font_color " + color_text(c));
 }
 
-FakeButton::FakeButton(Tape& tape, const toolkit::ButtonSpec& spec, const FakeControlState* parent)
+FakeButton::FakeButton(Tape& tape, const toolkit::ButtonSpec& spec, const FakeControlState* parent,
+                       const std::function<void()>& wake)
     : FakeControlState(tape, spec.name, spec.geometry, spec.visible, parent),
       spec_(spec),
-      text_(spec.text) {}
+      text_(spec.text),
+      wake_(wake) {}
 
 void FakeButton::set_text(const std::string& sjis) {
   if (text_ == sjis) return;
@@ -122,6 +124,7 @@ void FakeButton::set_text(const std::string& sjis) {
 }
 
 void FakeButton::click() {
+  wake_();
   if (on_click_) on_click_();
 }
 
@@ -172,7 +175,7 @@ toolkit::Label& FakeContainer::add_label(const toolkit::LabelSpec& spec) {
 }
 
 toolkit::Button& FakeContainer::add_button(const toolkit::ButtonSpec& spec) {
-  return window_.adopt(std::make_unique<FakeButton>(tape_, spec, self_), spec.name);
+  return window_.adopt(std::make_unique<FakeButton>(tape_, spec, self_, window_.wake()), spec.name);
 }
 
 toolkit::Picture& FakeContainer::add_picture(const toolkit::PictureSpec& spec) {
@@ -194,13 +197,15 @@ FakeGroupBox::FakeGroupBox(Tape& tape, FakeWindow& window, const toolkit::GroupS
       FakeContainer(tape, window, this),
       spec_(spec) {}
 
-FakeWindow::FakeWindow(Tape& tape, const toolkit::WindowSpec& spec, const FakeUiOptions& options)
+FakeWindow::FakeWindow(Tape& tape, const toolkit::WindowSpec& spec, const FakeUiOptions& options,
+                       const std::function<void()>& wake)
     : FakeControlState(tape, spec.name,
                        toolkit::Geometry{0, 0, spec.client_width, spec.client_height}, false,
                        nullptr),
       FakeContainer(tape, *this, this),
       spec_(spec),
-      options_(options) {}
+      options_(options),
+      wake_(wake) {}
 
 FakeControlState& FakeWindow::control(const std::string& name) const {
   auto found = controls_.find(name);
@@ -222,6 +227,7 @@ void FakeWindow::hide() {
 
 bool FakeWindow::close() {
   if (closed_) return true;
+  wake_();
   if (on_close_ && !on_close_()) return false;
   closed_ = true;
   set_visible_state(false);
@@ -237,21 +243,37 @@ void FakeTimer::set_enabled(bool on) {
 }
 
 void FakeTimer::tick() {
-  if (enabled_ && on_tick_) on_tick_();
+  if (!enabled_) return;
+  ++ticks_;
+  if (on_tick_) on_tick_();
 }
 
 toolkit::Window& FakeUi::make_window(const toolkit::WindowSpec& spec) {
-  windows_.push_back(std::make_unique<FakeWindow>(tape_, spec, options));
+  windows_.push_back(std::make_unique<FakeWindow>(tape_, spec, options, wake_));
   return *windows_.back();
 }
 
 toolkit::Timer& FakeUi::make_timer(int interval_ms, bool enabled, std::function<void()> on_tick) {
-  timers_.push_back(std::make_unique<FakeTimer>(tape_, interval_ms, enabled, std::move(on_tick)));
+  auto woken_tick = [this, tick = std::move(on_tick)] {
+    wake_();
+    if (tick) tick();
+  };
+  timers_.push_back(
+      std::make_unique<FakeTimer>(tape_, interval_ms, enabled, std::move(woken_tick)));
   return *timers_.back();
+}
+
+void FakeUi::set_on_wake(std::function<void()> wake) {
+  if (wake) {
+    wake_ = std::move(wake);
+  } else {
+    wake_ = [] {};
+  }
 }
 
 toolkit::Answer FakeUi::confirm(const std::string& sjis_question) {
   std::string text = sjis::to_utf8(sjis_question);
+  wake_();
   questions_.push_back(text);
   tape_.add("confirm " + text);
   tape_.happened(Asked{sjis_question});
@@ -259,19 +281,24 @@ toolkit::Answer FakeUi::confirm(const std::string& sjis_question) {
   if (answers_.empty()) throw std::logic_error("confirmation without a scripted answer: " + text);
   toolkit::Answer a = answers_.front();
   answers_.pop_front();
+  wake_();  // the player's answer
   return a;
 }
 
 void FakeUi::message_box(const std::string& sjis_text) {
+  wake_();
   messages_.push_back(sjis::to_utf8(sjis_text));
   tape_.add("message " + messages_.back());
   tape_.happened(MessageBoxShown{sjis_text});
+  wake_();
 }
 
 void FakeUi::error_box(const std::string& sjis_text) {
+  wake_();
   errors_.push_back(sjis::to_utf8(sjis_text));
   tape_.add("error " + errors_.back());
   tape_.happened(ErrorBoxShown{sjis_text});
+  wake_();
 }
 
 FakeWindow& FakeUi::window(const std::string& name) const {

@@ -118,7 +118,8 @@ class FakeLabel final : public toolkit::Label, public FakeControlState {
 
 class FakeButton final : public toolkit::Button, public FakeControlState {
  public:
-  FakeButton(Tape& tape, const toolkit::ButtonSpec& spec, const FakeControlState* parent);
+  FakeButton(Tape& tape, const toolkit::ButtonSpec& spec, const FakeControlState* parent,
+             const std::function<void()>& wake);
   void set_visible(bool shown) override { set_visible_state(shown); }
   bool visible() const override { return visible_; }
   void move(int left, int top) override { move_state(left, top); }
@@ -126,7 +127,8 @@ class FakeButton final : public toolkit::Button, public FakeControlState {
   void set_text(const std::string& sjis) override;
   const std::string& text() const override { return text_; }
   void set_on_click(std::function<void()> handler) override { on_click_ = std::move(handler); }
-  // Runs the click handler as a press of the button would, whether or not it is reachable.
+  // Wakes the toolkit and runs the click handler as a press of the button would, whether or
+  // not it is reachable.
   void click();
   const toolkit::ButtonSpec& spec() const { return spec_; }
 
@@ -134,6 +136,7 @@ class FakeButton final : public toolkit::Button, public FakeControlState {
   toolkit::ButtonSpec spec_;
   std::string text_;
   std::function<void()> on_click_;
+  const std::function<void()>& wake_;
 };
 
 class FakePicture final : public toolkit::Picture, public FakeControlState {
@@ -212,7 +215,8 @@ class FakeGroupBox final : public toolkit::GroupBox, public FakeControlState, pu
 
 class FakeWindow final : public toolkit::Window, public FakeControlState, public FakeContainer {
  public:
-  FakeWindow(Tape& tape, const toolkit::WindowSpec& spec, const FakeUiOptions& options);
+  FakeWindow(Tape& tape, const toolkit::WindowSpec& spec, const FakeUiOptions& options,
+             const std::function<void()>& wake);
   void repaint() override;
   void show() override;
   void hide() override;
@@ -240,6 +244,8 @@ class FakeWindow final : public toolkit::Window, public FakeControlState, public
     return ref;
   }
   const FakeUiOptions& options() const { return options_; }
+  // The toolkit's wake, run by every input event: a click or the close box.
+  const std::function<void()>& wake() const { return wake_; }
 
  private:
   template <class T>
@@ -251,6 +257,7 @@ class FakeWindow final : public toolkit::Window, public FakeControlState, public
 
   toolkit::WindowSpec spec_;
   const FakeUiOptions& options_;
+  const std::function<void()>& wake_;
   std::map<std::string, std::unique_ptr<FakeControlState>> controls_;
   std::vector<std::string> order_;
   std::function<bool()> on_close_;
@@ -267,10 +274,13 @@ class FakeTimer final : public toolkit::Timer {
   int interval_ms() const { return interval_ms_; }
   // One tick, if the timer is on.
   void tick();
+  // The ticks that ran.
+  int ticks() const { return ticks_; }
 
  private:
   Tape& tape_;
   int interval_ms_;
+  int ticks_ = 0;
   bool enabled_;
   std::function<void()> on_tick_;
 };
@@ -283,6 +293,7 @@ class FakeUi final : public toolkit::Ui {
   toolkit::Answer confirm(const std::string& sjis_question) override;
   void message_box(const std::string& sjis_text) override;
   void error_box(const std::string& sjis_text) override;
+  void set_on_wake(std::function<void()> wake) override;
 
   // Answers for the next confirmations, in order; a confirmation without one throws.
   FakeUi& answer(toolkit::Answer a) {
@@ -291,7 +302,8 @@ class FakeUi final : public toolkit::Ui {
   }
   std::size_t unused_answers() const { return answers_.size(); }
   void clear_answers() { answers_.clear(); }
-  // Runs inside every confirmation, before it is answered (the timer keeps ticking there).
+  // Runs inside every confirmation, after its wake and before it is answered (the timer keeps
+  // ticking there).
   std::function<void()> while_asking;
 
   FakeWindow& window(const std::string& name) const;
@@ -305,6 +317,9 @@ class FakeUi final : public toolkit::Ui {
 
  private:
   Tape& tape_;
+  // Runs as a click, a close box or a tick begins and as a box opens and closes; does nothing
+  // until one is set.
+  std::function<void()> wake_ = [] {};
   std::vector<std::unique_ptr<FakeWindow>> windows_;
   std::vector<std::unique_ptr<FakeTimer>> timers_;
   std::deque<toolkit::Answer> answers_;

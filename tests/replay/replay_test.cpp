@@ -4,6 +4,8 @@
 
 #include <fstream>
 #include <sstream>
+#include <string>
+#include <vector>
 
 #include "base/sjis.h"
 #include "fakes/fake_clock.h"
@@ -45,6 +47,65 @@ TEST(Replay, TitleScreenWithEveryAnswerAndTheSave) {
   EXPECT_EQ(transcript, file_bytes(kHere / "title" / "expected_transcript.txt"));
   EXPECT_EQ(folder.read("dat/my.dat"), file_bytes(kHere / "title" / "expected_my.dat"));
   EXPECT_EQ(folder.read("投稿.txt"), file_bytes(kHere / "title" / "expected_submission.txt"));
+}
+
+// Every case kept with the tests: a folder holding a script.
+std::vector<std::string> replay_cases() {
+  std::vector<std::string> names;
+  for (const auto& entry : std::filesystem::directory_iterator(kHere)) {
+    if (std::filesystem::is_regular_file(entry.path() / "script.txt")) {
+      names.push_back(entry.path().filename().string());
+    }
+  }
+  return names;
+}
+
+struct CaseRun {
+  std::string transcript;
+  replay::RunSummary summary;
+  std::string saved;
+  std::string submission;
+};
+
+CaseRun run_case(const std::string& case_name, const replay::RunOptions& options) {
+  fakes::TempFolder folder;
+  copy_folder(kHere / case_name / "folder", folder);
+  std::ifstream script(kHere / case_name / "script.txt");
+  CaseRun run;
+  run.summary = replay::run(
+      folder.path(), 1, replay::read_script(script),
+      [&run](const std::string& line) { run.transcript += line + "\n"; }, options);
+  run.saved = folder.read("dat/my.dat");
+  run.submission = folder.read("投稿.txt");
+  return run;
+}
+
+// The tape without the refresh timer's own switching on and off.
+std::vector<std::string> without_refresh_timer(std::vector<std::string> tape) {
+  std::erase_if(tape, [](const std::string& event) { return event.starts_with("timer 10 "); });
+  return tape;
+}
+
+// Sleeping leaves out only the refreshes that change nothing: with as many ticks as we like
+// between the player's moves, every change to every control, the transcript and the files are
+// those of a timer that never stops.
+TEST(Replay, SleepingChangesNothingButTheTicksThatRun) {
+  ASSERT_FALSE(replay_cases().empty());
+  for (const std::string& name : replay_cases()) {
+    for (int ticks : {1, 2, 5}) {
+      CaseRun awake = run_case(name, {.sleep_when_idle = false, .ticks_per_wait = ticks});
+      CaseRun asleep = run_case(name, {.sleep_when_idle = true, .ticks_per_wait = ticks});
+      SCOPED_TRACE(name + ", ticks " + std::to_string(ticks));
+      EXPECT_EQ(asleep.transcript, awake.transcript);
+      EXPECT_EQ(without_refresh_timer(asleep.summary.tape),
+                without_refresh_timer(awake.summary.tape));
+      EXPECT_EQ(asleep.saved, awake.saved);
+      EXPECT_EQ(asleep.submission, awake.submission);
+      if (ticks == 5) {
+        EXPECT_LT(asleep.summary.ticks * 2, awake.summary.ticks);
+      }
+    }
+  }
 }
 
 // Walks on the road: each case's folder holds the save it starts from, and the expected

@@ -1,8 +1,11 @@
 // zandoria_bench: the game on the real Qt back end against its own timings and against a bare
 // Qt window. Prints, each as a ratio measured in this run:
 //   - the time from process start to the first frame / the same for the bare window;
-//   - the CPU time of the game idling 10 s on the title and on the game screen / a bare Qt
-//     window with the same 10 ms timer idling beside it;
+//   - a table of the game idling 10 s on the title screen, the game screen and with the job
+//     box open, with SDL's dummy sound device and without any: its CPU time and wake-ups per
+//     second (voluntary context switches of all threads), sleeping and with its refresh timer
+//     never stopping, beside a bare Qt window with an empty 10 ms timer and one without a
+//     timer; the CPU time as a ratio to the bare window with the timer;
 //   - the wall time of show_msg (0, 4 and 40 bytes), of each flash, of a step forward and back
 //     and of the trap's fall / the pauses they make;
 //   - the wall time of a sword turn in a fight / its pauses, and of the win's and the death's
@@ -30,7 +33,6 @@
 namespace {
 
 constexpr int kIdleMs = 10000;
-constexpr int kIdleRuns = 3;
 constexpr int kStarts = 9;
 constexpr int kPauseRounds = 5;
 
@@ -57,23 +59,27 @@ void first_frames(const std::filesystem::path& base) {
               median(bare), 1.3);
 }
 
-// The CPU time of one idle process varies a lot from run to run; the sums of a few runs side
-// by side compare steadily.
-void idle_cpu(const std::string& screen, const std::string& mode,
-              const std::filesystem::path& base) {
-  double game = 0;
-  double bare = 0;
-  std::string runs;
-  for (int i = 0; i < kIdleRuns; ++i) {
-    bench::IdleCpu run = bench::idle_side_by_side(mode, base);
-    game += run.game_ms;
-    bare += run.bare_ms;
-    char figure[32];
-    std::snprintf(figure, sizeof figure, " %.2f", run.game_ms / run.bare_ms);
-    runs += figure;
+void idle_table(const std::filesystem::path& base) {
+  std::printf(
+      "idling 10 s: CPU ms / wake-ups per s    %-15s %-15s %-15s %-15s  game/10ms CPU"
+      " (goal <= 0.30, wake-ups <= 5/s)\n",
+      "game", "game no sleep", "bare 10 ms", "bare no timer");
+  const std::pair<const char*, const char*> screens[] = {
+      {"title screen", "title"}, {"game screen", "game"}, {"job box open", "jobbox"}};
+  for (bool device : {false, true}) {
+    for (auto [screen, mode] : screens) {
+      bench::IdleRow r = bench::idle_side_by_side(mode, device, base);
+      double ratio = r.game.cpu_ms / r.bare_timer.cpu_ms;
+      bool met = ratio <= 0.3 && r.game.wakeups_per_s - r.bare_still.wakeups_per_s <= 5;
+      std::printf(
+          "%-13s %-24s %6.1f / %5.1f  %6.1f / %5.1f  %6.1f / %5.1f  %6.1f / %5.1f  %5.3f%s\n",
+          screen, device ? "dummy sound device" : "no sound device", r.game.cpu_ms,
+          r.game.wakeups_per_s, r.game_awake.cpu_ms, r.game_awake.wakeups_per_s,
+          r.bare_timer.cpu_ms, r.bare_timer.wakeups_per_s, r.bare_still.cpu_ms,
+          r.bare_still.wakeups_per_s, ratio, met ? "" : "  missed");
+      std::fflush(stdout);
+    }
   }
-  print_ratio("CPU idling " + std::to_string(kIdleRuns) + " x 10 s, " + screen, game, bare, 1.2);
-  std::printf("%40s(each run:%s)\n", "", runs.c_str());
 }
 
 void pause_ratios(int& argc, char** argv, const std::filesystem::path& base) {
@@ -111,8 +117,7 @@ int main(int argc, char** argv) {
   std::printf("zandoria_bench on the Qt platform %s\n",
               qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM") ? "xcb (DISPLAY)" : "offscreen");
   first_frames(folder.path());
-  idle_cpu("title screen", "title", folder.path());
-  idle_cpu("game screen", "game", folder.path());
+  idle_table(folder.path());
   pause_ratios(argc, argv, folder.path());
   return bench::report_effect_latency();
 }

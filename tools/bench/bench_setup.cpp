@@ -74,12 +74,12 @@ QWidget& StartedGame::main_window() {
   throw std::runtime_error("the main window is missing");
 }
 
-BareWindow::BareWindow() {
+BareWindow::BareWindow(bool with_timer) {
   widget_.setFixedSize(239, 248);
   widget_.setWindowTitle(QStringLiteral("bare"));
   timer_.setInterval(10);
   QObject::connect(&timer_, &QTimer::timeout, [] {});
-  timer_.start();
+  if (with_timer) timer_.start();
 }
 
 }  // namespace bench

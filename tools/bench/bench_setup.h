@@ -68,10 +68,10 @@ class StartedGame {
   game::Application app_;
 };
 
-// A Qt window of the main window's size with an empty 10 ms timer.
+// A Qt window of the main window's size, with an empty 10 ms timer or without a timer.
 class BareWindow {
  public:
-  BareWindow();
+  explicit BareWindow(bool with_timer = true);
   QWidget& widget() { return widget_; }
 
  private:

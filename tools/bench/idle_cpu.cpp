@@ -1,8 +1,12 @@
 #include "bench/idle_cpu.h"
 
+#include <sys/resource.h>
+
 #include <QApplication>
 #include <cstdio>
+#include <cstdlib>
 #include <ctime>
+#include <sstream>
 
 #include "bench/bench_setup.h"
 #include "bench/child_process.h"
@@ -12,6 +16,7 @@ namespace bench {
 namespace {
 
 constexpr int kSettleMs = 500;
+constexpr char kAwake[] = "-awake";
 
 double process_cpu_ms() {
   timespec t{};
@@ -19,36 +24,64 @@ double process_cpu_ms() {
   return static_cast<double>(t.tv_sec) * 1000.0 + static_cast<double>(t.tv_nsec) / 1e6;
 }
 
-int report_idle_cpu(int idle_ms) {
+// Voluntary context switches of every thread of the process, ended ones included.
+long wakeups() {
+  rusage usage{};
+  getrusage(RUSAGE_SELF, &usage);
+  return usage.ru_nvcsw;
+}
+
+int report_idle_cost(int idle_ms) {
   idle_for(kSettleMs);
-  double start = process_cpu_ms();
+  double cpu = process_cpu_ms();
+  long woken = wakeups();
   idle_for(idle_ms);
-  std::printf("%.3f\n", process_cpu_ms() - start);
+  std::printf("%.3f %.3f\n", process_cpu_ms() - cpu,
+              static_cast<double>(wakeups() - woken) * 1000.0 / idle_ms);
   std::fflush(stdout);
   return 0;
+}
+
+IdleCost read_cost(ChildProcess& child) {
+  std::istringstream line(child.read_line());
+  IdleCost cost;
+  line >> cost.cpu_ms >> cost.wakeups_per_s;
+  return cost;
 }
 
 }  // namespace
 
 int idle_and_report(int argc, char** argv, int idle_ms) {
   std::string mode = argv[2];
-  if (mode == "bare") {
+  if (mode == "bare" || mode == "bare-still") {
     QApplication qapp(argc, argv);
-    BareWindow bare;
+    BareWindow bare(mode == "bare");
     bare.widget().show();
-    return report_idle_cpu(idle_ms);
+    return report_idle_cost(idle_ms);
   }
   StartedGame game(argc, argv, argv[3]);
-  if (mode == "game") game.form1().testClick();
-  return report_idle_cpu(idle_ms);
+  if (mode.ends_with(kAwake)) {
+    game.form1().sleep_when_idle = false;
+    mode.resize(mode.size() - sizeof kAwake + 1);
+  }
+  if (mode != "title") game.form1().testClick();
+  if (mode == "jobbox") game.form1().job_box.set_visible(true);
+  return report_idle_cost(idle_ms);
 }
 
-IdleCpu idle_side_by_side(const std::string& game_mode, const std::filesystem::path& base) {
+IdleRow idle_side_by_side(const std::string& game_mode, bool sound_device,
+                          const std::filesystem::path& base) {
+  ::setenv("SDL_AUDIODRIVER", sound_device ? "dummy" : "none", 1);
   ChildProcess game({"--idle", game_mode, base.string()});
+  ChildProcess awake({"--idle", game_mode + kAwake, base.string()});
   ChildProcess bare({"--idle", "bare", base.string()});
-  double game_ms = std::stod(game.read_line());
-  double bare_ms = std::stod(bare.read_line());
-  return IdleCpu{game_ms, bare_ms};
+  ChildProcess still({"--idle", "bare-still", base.string()});
+  IdleRow row;
+  row.game = read_cost(game);
+  row.game_awake = read_cost(awake);
+  row.bare_timer = read_cost(bare);
+  row.bare_still = read_cost(still);
+  return row;
 }
 
 }  // namespace bench

@@ -14,8 +14,9 @@ namespace {
 class Session {
  public:
   Session(const std::filesystem::path& folder, std::uint64_t seed,
-          const std::function<void(const std::string&)>& out)
-      : fake_(folder),
+          const std::function<void(const std::string&)>& out, const RunOptions& options)
+      : options_(options),
+        fake_(folder),
         ui_(fake_.ui),
         random_(seed),
         platform_(fake_.platform(random_)),
@@ -28,6 +29,7 @@ class Session {
 
   void start() {
     app_.start();
+    app_.form1().sleep_when_idle = options_.sleep_when_idle;
     // Every chapter opened writes its number first.
     app_.form1().set_story_opener([this](int n) {
       transcript_.note("story " + std::to_string(n));
@@ -54,6 +56,12 @@ class Session {
   }
 
   std::size_t held_waves() const { return fake_.wave_mix.held(); }
+  const std::vector<std::string>& tape() const { return fake_.tape.events(); }
+  int ticks() const {
+    int sum = 0;
+    for (const auto& timer : ui_.timers()) sum += timer->ticks();
+    return sum;
+  }
 
  private:
   // Runs the action with the answers for the confirmations it opens; answers no dialog asked
@@ -70,7 +78,9 @@ class Session {
   }
 
   void tick() {
-    for (const auto& timer : ui_.timers()) timer->tick();
+    for (int i = 0; i < options_.ticks_per_wait; ++i) {
+      for (const auto& timer : ui_.timers()) timer->tick();
+    }
   }
 
   fakes::FakeButton* find_button(const Command& command) {
@@ -137,6 +147,7 @@ class Session {
     return true;
   }
 
+  RunOptions options_;
   fakes::FakePlatform fake_;
   fakes::FakeUi& ui_;
   SplitMixRandom random_;
@@ -149,8 +160,8 @@ class Session {
 
 RunSummary run(const std::filesystem::path& folder, std::uint64_t seed,
                const std::vector<Command>& commands,
-               const std::function<void(const std::string& line)>& out) {
-  Session session(folder, seed, out);
+               const std::function<void(const std::string& line)>& out, const RunOptions& options) {
+  Session session(folder, seed, out, options);
   session.start();
   for (std::size_t i = 0; i < commands.size(); ++i) {
     const Command& command = commands[i];
@@ -169,9 +180,9 @@ RunSummary run(const std::filesystem::path& folder, std::uint64_t seed,
         break;
     }
   }
-  RunSummary summary{session.held_waves()};
+  std::size_t held_waves = session.held_waves();
   session.close(commands.empty() ? 0 : commands.back().line, {});
-  return summary;
+  return RunSummary{held_waves, session.tape(), session.ticks()};
 }
 
 }  // namespace replay
