@@ -7,17 +7,17 @@
 #include <QImage>
 #include <vector>
 
+#include "base/sjis.h"
 #include "fakes/fake_clock.h"
 #include "fakes/fake_sound.h"
 #include "fakes/scripted_random.h"
 #include "fakes/tape.h"
 #include "fakes/temp_folder.h"
+#include "game/application.h"
+#include "game_folder.h"
 #include "qt/picture.h"
 #include "qt/qt_ui.h"
 #include "qt_test_support.h"
-#include "state/save_file.h"
-#include "base/sjis.h"
-#include "game/application.h"
 
 namespace {
 
@@ -51,13 +51,7 @@ class Frames final : public QObject {
 class QtFightPictures : public ::testing::Test {
  protected:
   QtFightPictures() {
-    state::tmy my;
-    state::new_game(my);
-    my.name = sjis::from_utf8("ゾエル");
-    folder.write("dat/my.dat", state::write_save(my));
-    folder.write("dat/name.dat", sjis::from_utf8("スライム\r\n"));
-    folder.write("dat/job.dat", sjis::from_utf8("みならい\r\n"));
-    folder.write("dat/staff.dat", "end\r\n");
+    qt_test::write_game_files(folder);
     app.start();
     app.form1().testClick();
     qt_test::settle();
