@@ -5,6 +5,7 @@
 #include <utility>
 
 #include "base/sjis.h"
+#include "state/jobs.h"
 #include "state/media_files.h"
 #include "window/tform1.h"
 
@@ -14,9 +15,6 @@ namespace {
 using sjis::lit;
 
 constexpr int kExtraCost = 5;
-constexpr int kWizard = 5;
-constexpr int kShadow = 9;
-constexpr int kTrickster = 12;
 constexpr int kLastPlot = 511;
 
 }  // namespace
@@ -32,13 +30,13 @@ void TForm1::hatena_bClick() {
     warp();
     return;
   }
-  if (my.job == kWizard) {
+  if (my.job == state::job::kWizard) {
     my.mp -= kExtraCost;
     play_se(state::se::sword2);
     show_msg(lit("＞イリューガ"));
     flash_cg();
-    hit_enemy(2 * my.lv + my.job_lv.get(kWizard) + platform_.random.below(2));
-  } else if (my.job == kShadow) {
+    hit_enemy(2 * my.lv + my.job_lv.get(state::job::kWizard) + platform_.random.below(2));
+  } else if (my.job == state::job::kShadow) {
     my.mp -= kExtraCost;
     play_se(state::se::sword2);
     show_msg(lit("＞竜言語魔法"));
@@ -47,7 +45,7 @@ void TForm1::hatena_bClick() {
     std::int32_t damage = my.max_hp - my.hp;
     show_msg(my.name + lit("のダメージ分、") + std::to_string(damage) + lit("ダメージHit!"));
     game_.enemy.hp -= damage;
-  } else if (my.job == kTrickster) {
+  } else if (my.job == state::job::kTrickster) {
     my.mp -= kExtraCost;
     play_se(state::se::sword2);
     show_msg(lit("＞いたずら"));
@@ -55,7 +53,7 @@ void TForm1::hatena_bClick() {
     // Never ends a fight by itself: the enemy receives the living player's HP.
     std::swap(my.hp, game_.enemy.hp);
     show_msg(lit("敵のＨＰと自分のＨＰを入れ替えてしまった!!"));
-    if (platform_.random.below(2) == 0) my.point += my.job_lv.get(kTrickster) / 2;
+    if (platform_.random.below(2) == 0) my.point += my.job_lv.get(state::job::kTrickster) / 2;
   } else {
     // Nothing is spent and the enemy does not answer.
     moji_l.set_text(lit("使えません。"));

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "base/sjis.h"
+#include "state/jobs.h"
 #include "state/media_files.h"
 #include "state/paths.h"
 #include "window/tform1.h"
@@ -20,16 +21,12 @@ constexpr toolkit::Rect kPictureSource = {0, 0, 10, 10};
 constexpr int kAnimationFrames = 51;
 constexpr int kCentre = 50;
 
-constexpr int kNoJob = 0;
-constexpr int kNecromancer = 11;
-constexpr int kSpecialJob = 13;
-constexpr int kMasteredJobLevel = 5;
 constexpr std::int32_t kVisitor = 99;
 constexpr std::int32_t kMetresBackAtDeath = 5;
 
 // A second chance of the necromancer: one in two.
 bool rises(std::int32_t job, toolkit::Random& random) {
-  return job == kNecromancer && random.below(2) == 0;
+  return job == state::job::kNecromancer && random.below(2) == 0;
 }
 
 }  // namespace
@@ -87,7 +84,7 @@ void TForm1::win_experience() {
 
 void TForm1::win_money() {
   std::int32_t m = 10 * game_.enemy.lv;
-  if (my.job == kSpecialJob) m *= my.job_lv.get(kSpecialJob);
+  if (my.job == state::job::kSpecial) m *= my.job_lv.get(state::job::kSpecial);
   show_msg(lit("お金　＋") + std::to_string(m) + lit("円!!"));
   my.gold += m;
   refresh_status();
@@ -98,13 +95,13 @@ void TForm1::win_job_level() {
   std::int32_t job = my.job;
   bool drawn = platform_.random.below(job) == 0;
   // A job number from outside the table of job levels has no level to raise.
-  if (!drawn || job == kNoJob || !my.job_lv.holds(job)) return;
-  if (my.job_lv.get(job) >= kMasteredJobLevel) return;
+  if (!drawn || job == state::job::kNone || !my.job_lv.holds(job)) return;
+  if (my.job_lv.get(job) >= state::job::kMasteredLevel) return;
   const std::string& name = game_.jobs.get(job);
   show_msg(lit("【") + name + lit("】としてのJOBレベルが上がった!"));
   my.job_lv.set(job, my.job_lv.get(job) + 1);
   my.point += job * 10 * my.job_lv.get(job);
-  if (my.job_lv.get(job) == kMasteredJobLevel) {
+  if (my.job_lv.get(job) == state::job::kMasteredLevel) {
     show_msg(moji_l.text() + "\r" + lit("【") + name + lit("】をマスターした。"));
   }
 }

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "base/sjis.h"
+#include "state/jobs.h"
 #include "state/media_files.h"
 #include "window/tform1.h"
 
@@ -12,8 +13,6 @@ namespace {
 using sjis::lit;
 
 constexpr int kHealCost = 2;
-constexpr int kSister = 2;
-constexpr int kAngel = 8;
 
 }  // namespace
 
@@ -29,7 +28,7 @@ void TForm1::magic_bClick() {
   if (game_.in_battle == 0) {
     my.mp -= kHealCost;
     heal();
-  } else if (my.job == kSister || my.job == kAngel) {
+  } else if (my.job == state::job::kSister || my.job == state::job::kAngel) {
     // These two pay only after the enemy has answered: the panel shows the MP meanwhile.
     heal();
     end_of_turn();
@@ -44,8 +43,10 @@ void TForm1::magic_bClick() {
 // May raise HP past its maximum: the status refresh lowers it.
 void TForm1::heal() {
   std::int32_t amount = 10;
-  if (my.job == kSister) amount = 10 + my.job_lv.get(kSister) + platform_.random.below(2);
-  if (my.job == kAngel) amount = 15 + my.job_lv.get(kAngel) + platform_.random.below(2);
+  if (my.job == state::job::kSister)
+    amount = 10 + my.job_lv.get(state::job::kSister) + platform_.random.below(2);
+  if (my.job == state::job::kAngel)
+    amount = 15 + my.job_lv.get(state::job::kAngel) + platform_.random.below(2);
   show_msg(lit("体力を") + std::to_string(amount) + lit("回復した"));
   my.hp += amount;
   refresh_status();

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "base/sjis.h"
+#include "state/jobs.h"
 #include "state/media_files.h"
 #include "window/colors.h"
 #include "window/tform1.h"
@@ -23,11 +24,6 @@ constexpr int kSlashSpread = 20;
 constexpr int kSlashPause = 20;       // ms after each stroke but the last
 constexpr int kLastStrokePause = 10;  // ms
 
-constexpr int kKnight = 1;
-constexpr int kFistFighter = 4;
-constexpr int kArthur = 7;
-constexpr int kMaster = 10;
-
 }  // namespace
 
 void TForm1::ken_bClick() {
@@ -45,7 +41,7 @@ void TForm1::ken_bClick() {
   }
   draw_bak();
   sword_blow();
-  if (my.job == kMaster) second_blow();
+  if (my.job == state::job::kMaster) second_blow();
   end_of_turn();
 }
 
@@ -76,9 +72,9 @@ void TForm1::sword_blow() {
     show_msg(lit("クリティカル!!"));
   } else {
     d = my.lv + platform_.random.below(3);
-    if (my.job == kKnight) d += d / 4 + 1 + my.job_lv.get(kKnight);
-    if (my.job == kArthur) d += d / 3 + 2 + my.job_lv.get(kArthur);
-    if (my.job == kFistFighter && platform_.random.below(5) == 0) {
+    if (my.job == state::job::kKnight) d += d / 4 + 1 + my.job_lv.get(state::job::kKnight);
+    if (my.job == state::job::kArthur) d += d / 3 + 2 + my.job_lv.get(state::job::kArthur);
+    if (my.job == state::job::kFistFighter && platform_.random.below(5) == 0) {
       show_msg(lit("クリティカル!!"));
       d = 3 * my.lv + 1 + platform_.random.below(3);
     }
@@ -89,7 +85,7 @@ void TForm1::sword_blow() {
 // Follows every swing, a miss too, and also a blow that has already beaten the enemy.
 void TForm1::second_blow() {
   flash_cg();
-  hit_enemy((my.lv + platform_.random.below(3)) / 2 + my.job_lv.get(kMaster));
+  hit_enemy((my.lv + platform_.random.below(3)) / 2 + my.job_lv.get(state::job::kMaster));
 }
 
 // The enemy's HP is not clamped: it may go below 0.

@@ -2,6 +2,7 @@
 
 #include <cstdint>
 
+#include "state/jobs.h"
 #include "window/tform1.h"
 
 namespace window {
@@ -9,8 +10,6 @@ namespace window {
 namespace {
 
 constexpr std::int32_t kEventRoll = 50;
-constexpr std::int32_t kThief = 3;  // "盗賊"
-constexpr std::int32_t kAngel = 8;  // "エンジェル"
 constexpr std::int32_t kThiefsFindRoll = 8;
 
 }  // namespace
@@ -42,11 +41,11 @@ void TForm1::step_event() {
 
 // A thief finds a drug on one quiet step in four; an angel silently gains 1 HP on each.
 void TForm1::quiet_step() {
-  if (my.job == kThief) {
+  if (my.job == state::job::kThief) {
     std::int32_t r = platform_.random.below(kThiefsFindRoll);
     if (r == 0) blue_drug();
     if (r == 1) red_drug();
-  } else if (my.job == kAngel) {
+  } else if (my.job == state::job::kAngel) {
     my.hp += 1;
   }
 }

@@ -6,6 +6,7 @@
 #include <string>
 
 #include "base/sjis.h"
+#include "state/jobs.h"
 #include "state/media_files.h"
 #include "window/tform1.h"
 
@@ -16,7 +17,6 @@ namespace {
 using sjis::lit;
 
 constexpr std::int32_t kEscapeRoll = 5;
-constexpr std::int32_t kWildChild = 6;  // "野生児"
 constexpr std::int32_t kFallRoll = 20;
 constexpr std::int32_t kFirstMetre = 1;
 constexpr int kFallFrames = 13;
@@ -38,7 +38,7 @@ void TForm1::trap_event() {
   show_msg(lit("落とし穴だ!!"));
   // Drawn for every job, also for the one that always escapes.
   std::int32_t r = platform_.random.below(kEscapeRoll);
-  if (r == 0 || my.job == kWildChild) {
+  if (r == 0 || my.job == state::job::kWildChild) {
     show_msg(lit("・・・すぐに避けたので落ちなかった。"));
     return;
   }

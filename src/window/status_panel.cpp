@@ -4,6 +4,7 @@
 #include <string>
 
 #include "base/sjis.h"
+#include "state/jobs.h"
 #include "state/rank.h"
 #include "window/colors.h"
 #include "window/tform1.h"
@@ -14,7 +15,6 @@ namespace {
 using sjis::lit;
 
 constexpr std::int32_t kMaxPoint = 999999999;
-constexpr std::int32_t kMasteredJobLevel = 5;
 
 // The panel's fixed texts in Shift-JIS, converted once: the panel is rebuilt 100 times a second.
 struct PanelTexts {
@@ -71,7 +71,8 @@ void TForm1::refresh_status() {
   // 12, 13. Caps, after the texts: a raised value shows once before it is lowered.
   if (my.hp > my.max_hp) my.hp = my.max_hp;
   if (my.mp > my.max_mp) my.mp = my.max_mp;
-  if (my.job_lv.get(my.job) > kMasteredJobLevel) my.job_lv.set(my.job, kMasteredJobLevel);
+  if (my.job_lv.get(my.job) > state::job::kMasteredLevel)
+    my.job_lv.set(my.job, state::job::kMasteredLevel);
 
   // 14. The reincarnation box covers the message line; its own label mirrors it.
   bool mirrored = job_box.visible() && moji_l2.text() != moji_l.text();
