@@ -34,6 +34,18 @@ void silence_alsa() {
   if (set_handler != nullptr) set_handler(&ignore_alsa_error);
 }
 
+// Float stereo in buffers of kBufferFrames, rendered by the callback.
+SDL_AudioSpec wanted_spec(int rate, SDL_AudioCallback callback, void* userdata) {
+  SDL_AudioSpec wanted{};
+  wanted.freq = rate;
+  wanted.format = AUDIO_F32SYS;
+  wanted.channels = 2;
+  wanted.samples = kBufferFrames;
+  wanted.callback = callback;
+  wanted.userdata = userdata;
+  return wanted;
+}
+
 }  // namespace
 
 AudioSystem::AudioSystem(PostToUi post_to_ui) {
@@ -73,13 +85,7 @@ AudioSystem::~AudioSystem() {
 // The device starts paused and runs once the engine, made at the rate the device gives, is in
 // place; from then on the engine says when it rests.
 bool AudioSystem::open_device(const PostToUi& post_to_ui) {
-  SDL_AudioSpec wanted{};
-  wanted.freq = kRate;
-  wanted.format = AUDIO_F32SYS;
-  wanted.channels = 2;
-  wanted.samples = kBufferFrames;
-  wanted.callback = &AudioSystem::render;
-  wanted.userdata = this;
+  SDL_AudioSpec wanted = wanted_spec(kRate, &AudioSystem::render, this);
   SDL_AudioSpec obtained{};
   device_ = SDL_OpenAudioDevice(nullptr, 0, &wanted, &obtained, SDL_AUDIO_ALLOW_FREQUENCY_CHANGE);
   if (device_ == 0) return false;
@@ -93,13 +99,7 @@ bool AudioSystem::open_device(const PostToUi& post_to_ui) {
 
 // SDL converts to the engine's rate should the device now give another.
 void AudioSystem::reopen_device() {
-  SDL_AudioSpec wanted{};
-  wanted.freq = rate_;
-  wanted.format = AUDIO_F32SYS;
-  wanted.channels = 2;
-  wanted.samples = kBufferFrames;
-  wanted.callback = &AudioSystem::render;
-  wanted.userdata = this;
+  SDL_AudioSpec wanted = wanted_spec(rate_, &AudioSystem::render, this);
   device_ = SDL_OpenAudioDevice(nullptr, 0, &wanted, nullptr, 0);
   if (device_ != 0) SDL_PauseAudioDevice(device_, 0);
 }
