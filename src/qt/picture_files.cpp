@@ -26,6 +26,13 @@ QImage as_drawn(const QImage& image) {
                                                        : QImage::Format_RGB32);
 }
 
+// The reader picks its handler by the format alone. Left to guess, it would load every image
+// plug-in to ask each of them, with the libraries they need, on the way to the first frame.
+void only_by_format(QImageReader& reader) {
+  reader.setDecideFormatFromContent(false);
+  reader.setAutoDetectImageFormat(false);
+}
+
 }  // namespace
 
 QImage read_picture_file(const std::filesystem::path& file) {
@@ -37,7 +44,7 @@ QImage read_picture_file(const std::filesystem::path& file) {
   QByteArray data = QByteArray::fromStdString(bytes);
   QBuffer buffer(&data);
   QImageReader reader(&buffer, format);
-  reader.setDecideFormatFromContent(false);
+  only_by_format(reader);
   return as_drawn(reader.read());
 }
 
@@ -46,7 +53,7 @@ QImage stored_picture(const QString& pictures, const std::string& name) {
   QImageReader reader(
       pictures + QStringLiteral("/") + QString::fromStdString(name) + QStringLiteral(".bmp"),
       "bmp");
-  reader.setDecideFormatFromContent(false);
+  only_by_format(reader);
   return as_drawn(reader.read());
 }
 

@@ -6,12 +6,25 @@
 
 #include <QImage>
 #include <QSize>
+#include <cstdint>
 #include <filesystem>
+#include <fstream>
+#include <sstream>
 #include <string>
+#include <vector>
 
+#include "datagen/bmp_file.h"
 #include "fakes/temp_folder.h"
 
 namespace {
+
+// Whether an image format plug-in of Qt is loaded into this process.
+bool image_plugin_loaded() {
+  std::ifstream maps("/proc/self/maps");
+  std::stringstream text;
+  text << maps.rdbuf();
+  return text.str().find("/imageformats/") != std::string::npos;
+}
 
 TEST(QtPictureFiles, APictureInAFolderWhoseNameIsNoTextIsRead) {
   fakes::TempFolder folder;
@@ -38,6 +51,24 @@ TEST(QtStoredPictures, TheWindowsOwnPicturesAreBuiltIntoTheProgram) {
   }
   EXPECT_TRUE(qt::stored_picture(qt::kStoredPictures, "no_such_picture").isNull());
   EXPECT_TRUE(qt::stored_picture(qt::kStoredPictures, "").isNull());
+}
+
+// The start-up reads the window's pictures before its first frame: no plug-in may be loaded
+// for them. An icon, which only a plug-in reads, still loads its own.
+TEST(QtPictureFiles, BitmapsAreReadWithoutLoadingImagePlugins) {
+  if (image_plugin_loaded()) GTEST_SKIP() << "an earlier test of this process loaded one";
+  fakes::TempFolder folder;
+  // Written without Qt, whose writer would load the plug-ins itself.
+  folder.write("pic.bmp", datagen::bmp_file({4, 3, std::vector<std::uint32_t>(12, 0x0ac81e)}));
+
+  EXPECT_FALSE(qt::stored_picture(qt::kStoredPictures, "title_logo").isNull());
+  EXPECT_EQ(qt::read_picture_file(folder.path() / "pic.bmp").size(), QSize(4, 3));
+  EXPECT_FALSE(image_plugin_loaded());
+
+  QImage picture(4, 3, QImage::Format_RGB32);
+  picture.fill(qRgb(10, 200, 30));
+  ASSERT_TRUE(picture.save(QString::fromStdString((folder.path() / "pic.ico").string()), "ICO"));
+  EXPECT_EQ(qt::read_picture_file(folder.path() / "pic.ico").size(), QSize(4, 3));
 }
 
 }  // namespace
