@@ -3,6 +3,7 @@
 #include <SDL.h>
 #include <dlfcn.h>
 
+#include <algorithm>
 #include <iostream>
 
 #include "audio/sound_engine.h"
@@ -15,6 +16,11 @@ constexpr int kRate = 44100;
 // 512 frames last 11.6 ms at 44.1 kHz: an effect starts within about one buffer of play_se.
 constexpr Uint16 kBufferFrames = 512;
 constexpr int kFrameBytes = 2 * sizeof(float);
+// How long the device stays open after the last sound died away: the effects of one action,
+// and those of the player's next clicks, then play without waiting for it to open.
+constexpr auto kRestBeforeClosing = std::chrono::seconds(1);
+// How soon a device that could not be opened again is asked for once more.
+constexpr auto kRetryOpen = std::chrono::seconds(1);
 
 // ALSA's error handler, which the library calls with printf-style arguments.
 using AlsaErrorHandler = void (*)(const char* file, int line, const char* function, int error,
@@ -53,7 +59,7 @@ AudioSystem::AudioSystem(PostToUi post_to_ui) {
   SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
   silence_alsa();
   sdl_audio_ = SDL_InitSubSystem(SDL_INIT_AUDIO) == 0;
-  if (sdl_audio_ && open_device(post_to_ui)) {
+  if (sdl_audio_ && open_first_device(post_to_ui)) {
     driver_ = SDL_GetCurrentAudioDriver();
     return;
   }
@@ -69,13 +75,13 @@ AudioSystem::AudioSystem(PostToUi post_to_ui) {
 
 AudioSystem::~AudioSystem() {
   if (closing_sdl_audio_.joinable()) closing_sdl_audio_.join();
-  if (resting_.joinable()) {
+  if (keeper_.joinable()) {
     {
-      std::lock_guard guard(rest_lock_);
+      std::lock_guard guard(keeper_lock_);
       shutting_down_ = true;
     }
-    rest_asked_.notify_one();
-    resting_.join();
+    keeper_wake_.notify_one();
+    keeper_.join();
   }
   if (device_ != 0) SDL_CloseAudioDevice(device_);
   engine_.reset();
@@ -83,8 +89,8 @@ AudioSystem::~AudioSystem() {
 }
 
 // The device starts paused and runs once the engine, made at the rate the device gives, is in
-// place; from then on the engine says when it rests.
-bool AudioSystem::open_device(const PostToUi& post_to_ui) {
+// place; from then on the keeper follows the engine's rests.
+bool AudioSystem::open_first_device(const PostToUi& post_to_ui) {
   SDL_AudioSpec wanted = wanted_spec(kRate, &AudioSystem::render, this);
   SDL_AudioSpec obtained{};
   device_ = SDL_OpenAudioDevice(nullptr, 0, &wanted, &obtained, SDL_AUDIO_ALLOW_FREQUENCY_CHANGE);
@@ -92,59 +98,85 @@ bool AudioSystem::open_device(const PostToUi& post_to_ui) {
   rate_ = obtained.freq;
   engine_ = std::make_unique<SoundEngine>(rate_, post_to_ui);
   engine_->mixer.set_on_rest([this](bool resting) { on_rest(resting); });
-  resting_ = std::thread([this] { close_when_resting(); });
+  rendering_ = true;
+  device_open_ = true;
+  keeper_ = std::thread([this] { keep_device(); });
   SDL_PauseAudioDevice(device_, 0);
   return true;
 }
 
 // SDL converts to the engine's rate should the device now give another.
-void AudioSystem::reopen_device() {
+unsigned AudioSystem::reopen_device() {
   SDL_AudioSpec wanted = wanted_spec(rate_, &AudioSystem::render, this);
-  device_ = SDL_OpenAudioDevice(nullptr, 0, &wanted, nullptr, 0);
-  if (device_ != 0) SDL_PauseAudioDevice(device_, 0);
+  unsigned device = SDL_OpenAudioDevice(nullptr, 0, &wanted, nullptr, 0);
+  if (device != 0) SDL_PauseAudioDevice(device, 0);
+  return device;
 }
 
+// A rest after a sound is timed from when the mixer fell silent. Opened before anything
+// sounded, the device closes as soon as the mixer finds nothing to play.
 void AudioSystem::on_rest(bool resting) {
-  if (resting) {
-    {
-      std::lock_guard guard(rest_lock_);
-      rest_pending_ = true;
+  {
+    std::lock_guard guard(keeper_lock_);
+    if (resting) {
+      rested_at_ = sounded_ ? Clock::now() : Clock::now() - kRestBeforeClosing;
     }
-    rest_asked_.notify_one();
-    return;
+    sounded_ = !resting;
   }
-  std::lock_guard guard(device_lock_);
-  if (device_ == 0) reopen_device();
+  keeper_wake_.notify_one();
 }
 
-// Closing waits for the audio thread to end, so it happens here and never on that thread. An
-// effect or a tune given meanwhile keeps the device open: the mixer no longer rests.
-void AudioSystem::close_when_resting() {
-  std::unique_lock rest(rest_lock_);
-  for (;;) {
-    rest_asked_.wait(rest, [this] { return rest_pending_ || shutting_down_; });
-    if (shutting_down_) return;
-    rest_pending_ = false;
-    rest.unlock();
-    {
-      std::lock_guard guard(device_lock_);
-      if (device_ != 0 && engine_->mixer.resting()) {
-        SDL_CloseAudioDevice(device_);
-        device_ = 0;
+void AudioSystem::keep_device() {
+  std::unique_lock lock(keeper_lock_);
+  while (!shutting_down_) {
+    bool resting = engine_->mixer.resting();
+    if (!resting && device_ == 0) {
+      lock.unlock();
+      rendering_ = true;
+      unsigned device = reopen_device();
+      device_ = device;
+      device_open_ = device != 0;
+      lock.lock();
+      // A device that cannot be had now is asked for again a little later.
+      if (device == 0) keeper_wake_.wait_for(lock, kRetryOpen);
+    } else if (resting && device_ != 0) {
+      Clock::time_point close_at = rested_at_ + kRestBeforeClosing;
+      if (Clock::now() < close_at) {
+        keeper_wake_.wait_until(lock, close_at);
+        continue;
       }
+      lock.unlock();
+      close_device_if_resting();
+      lock.lock();
+    } else {
+      keeper_wake_.wait(lock);
     }
-    rest.lock();
   }
 }
 
-bool AudioSystem::device_running() const {
-  std::lock_guard guard(device_lock_);
-  return device_ != 0;
+// The callback is held off while the mixer is asked, so that no buffer taken from the mixer goes
+// to a device being closed: an effect or a tune given after that waits for the next device. An
+// effect or a tune given before keeps this one open. Closing waits for the device's thread to
+// end, which may take a few buffers.
+void AudioSystem::close_device_if_resting() {
+  SDL_LockAudioDevice(device_);
+  bool resting = engine_->mixer.resting();
+  if (resting) rendering_ = false;
+  SDL_UnlockAudioDevice(device_);
+  if (!resting) return;
+  SDL_CloseAudioDevice(device_);
+  device_ = 0;
+  device_open_ = false;
 }
 
 void AudioSystem::render(void* system, unsigned char* stream, int bytes) {
-  static_cast<AudioSystem*>(system)->engine_->mixer.render(reinterpret_cast<float*>(stream),
-                                                           bytes / kFrameBytes);
+  auto* self = static_cast<AudioSystem*>(system);
+  auto* out = reinterpret_cast<float*>(stream);
+  if (self->rendering_) {
+    self->engine_->mixer.render(out, bytes / kFrameBytes);
+  } else {
+    std::fill(out, out + bytes / sizeof(float), 0.f);
+  }
 }
 
 toolkit::WaveMix& AudioSystem::wave_mix() {

@@ -1,9 +1,12 @@
 #pragma once
 // The game's sound output: one SDL audio device whose callback mixes the effect channels and
 // the music. Made once at start-up on the UI thread; with no sound device the game gets a
-// mixer and a player that take every call and play nothing. While nothing sounds the device is
-// closed, so that no audio thread wakes; the next effect or tune opens it again.
+// mixer and a player that take every call and play nothing. Once nothing has sounded for a
+// second the device is closed, so that no audio thread wakes; the next effect or tune opens it
+// again. Opening and closing happen on a thread of their own: the game never waits for them.
 
+#include <atomic>
+#include <chrono>
 #include <condition_variable>
 #include <memory>
 #include <mutex>
@@ -35,29 +38,37 @@ class AudioSystem final : public EffectProbe {
   const std::string& driver() const { return driver_; }
   // How many effects have started and when the latest one's first sample left the mixer.
   EffectStarts effect_starts() const override;
-  // The device is open and its callback runs: something sounds, or has only just stopped.
-  bool device_running() const;
+  // The device is open and its callback runs: something sounds, or has not long stopped.
+  bool device_running() const { return device_open_.load(); }
 
  private:
+  using Clock = std::chrono::steady_clock;
+
   static void render(void* system, unsigned char* stream, int bytes);
-  bool open_device(const PostToUi& post_to_ui);
-  // Opens the device again at the engine's rate; under device_lock_.
-  void reopen_device();
+  bool open_first_device(const PostToUi& post_to_ui);
+  // Opens the device again at the engine's rate and starts it; 0 when it cannot be had.
+  unsigned reopen_device();
   // From the mixer: it fell silent (on the audio thread) or has something to play again.
   void on_rest(bool resting);
-  // The thread that closes the device once the mixer rests; it sleeps until asked.
-  void close_when_resting();
+  // The keeper thread: opens the device while the mixer has something to play, closes it once
+  // the mixer has rested a while. Only this thread opens and closes the device after the start.
+  void keep_device();
+  void close_device_if_resting();
 
   bool sdl_audio_ = false;
   std::thread closing_sdl_audio_;
-  mutable std::mutex device_lock_;
-  unsigned device_ = 0;
+  // The device's callback mixes only while this is set; a device being closed plays silence,
+  // so that it takes nothing from the mixer that the next device should play.
+  std::atomic<bool> rendering_{false};
+  std::atomic<bool> device_open_{false};
+  unsigned device_ = 0;  // opened and closed by the keeper alone once it runs
   int rate_ = 0;
-  std::mutex rest_lock_;
-  std::condition_variable rest_asked_;
-  bool rest_pending_ = false;
+  std::mutex keeper_lock_;
+  std::condition_variable keeper_wake_;
+  Clock::time_point rested_at_;
+  bool sounded_ = false;  // something was given to play since the last rest
   bool shutting_down_ = false;
-  std::thread resting_;
+  std::thread keeper_;
   std::string driver_;
   std::unique_ptr<SoundEngine> engine_;
   SilentWaveMix silent_wave_mix_;

@@ -33,11 +33,12 @@ class AudioSystemTest : public ::testing::Test {
     return false;
   }
 
-  // The device closes a little after the mixer falls silent, on a thread of its own.
-  static bool wait_for_rest(const audio::AudioSystem& audio) {
+  // The device closes a second after the mixer falls silent, and opens again soon after
+  // something is given to play, both on a thread of their own.
+  static bool wait_for_device(const audio::AudioSystem& audio, bool running) {
     for (auto until = std::chrono::steady_clock::now() + 5s;
          std::chrono::steady_clock::now() < until; std::this_thread::sleep_for(1ms)) {
-      if (!audio.device_running()) return true;
+      if (audio.device_running() == running) return true;
     }
     return false;
   }
@@ -65,26 +66,26 @@ TEST_F(AudioSystemTest, EffectsAndLoopingMusicRunThroughTheDummyDevice) {
   EXPECT_EQ(ui.run_all(), 1);  // the last play, aborted as the game's sound went away
 }
 
-TEST_F(AudioSystemTest, TheDeviceRestsWhileNothingSoundsAndEveryPlayOpensItAtOnce) {
+TEST_F(AudioSystemTest, TheDeviceRestsWhileNothingSoundsAndEveryPlayOpensItAgain) {
   ::setenv("SDL_AUDIODRIVER", "dummy", 1);
   audio::AudioSystem audio(ui.poster());
   ASSERT_EQ(audio.driver(), "dummy");
   sound::GameSound sound(audio.wave_mix(), audio.media_player(), folder.path(),
                          [] { return true; });
-  EXPECT_TRUE(wait_for_rest(audio)) << "silent from the start";
+  EXPECT_TRUE(wait_for_device(audio, false)) << "silent from the start";
   sound.play_se("key.wav");
-  EXPECT_TRUE(audio.device_running());
   EXPECT_TRUE(wait_for_effects(audio, 1));
-  EXPECT_TRUE(wait_for_rest(audio)) << "after the effect";
-  sound.play_bgm("town.mid");
   EXPECT_TRUE(audio.device_running());
+  EXPECT_TRUE(wait_for_device(audio, false)) << "after the effect";
+  sound.play_bgm("town.mid");
+  EXPECT_TRUE(wait_for_device(audio, true));
   for (int end = 0; end < 2; ++end) {
     ASSERT_TRUE(ui.wait(2s)) << end;
     ui.run_all();  // plays the tune again
     EXPECT_TRUE(audio.device_running()) << end;
   }
   sound.play_bgm("not");
-  EXPECT_TRUE(wait_for_rest(audio)) << "once the last notes died away";
+  EXPECT_TRUE(wait_for_device(audio, false)) << "once the last notes died away";
   ui.run_all();
 }
 

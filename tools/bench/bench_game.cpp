@@ -108,6 +108,8 @@ int main(int argc, char** argv) {
   if (qEnvironmentVariableIsEmpty("DISPLAY") && qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) {
     qputenv("QT_QPA_PLATFORM", "offscreen");
   }
+  if (argc == 2 && std::string(argv[1]) == "--effect-latency")
+    return bench::report_effect_latency();
   std::string mode = argc == 4 ? argv[1] : "";
   if (mode == "--first-frame") return bench::show_first_frame(argc, argv);
   if (mode == "--idle") return bench::idle_and_report(argc, argv, kIdleMs);

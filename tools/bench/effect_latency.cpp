@@ -1,6 +1,7 @@
 // Effect latency: the time from play_se to the moment the buffer holding the effect's first
 // sample leaves the mixer, on the real sound device, or on SDL's dummy driver when there is
-// none. Prints the median and the worst of a run of effects.
+// none. Prints the median and the worst of a run of effects close together, while the device
+// runs, and of a few effects each given after the device closed for want of sound.
 
 #include "bench/effect_latency.h"
 
@@ -31,6 +32,7 @@ using Clock = std::chrono::steady_clock;
 using namespace std::chrono_literals;
 
 constexpr int kEffects = 50;
+constexpr int kEffectsAfterRest = 8;
 constexpr int kRate = 44100;
 constexpr double kGoalMs = 25.0;
 
@@ -75,6 +77,33 @@ double measure_one(sound::GameSound& sound, const audio::EffectProbe& audio) {
   return -1;
 }
 
+// Waits until the device has closed after the last effect.
+bool wait_for_rest(const audio::AudioSystem& audio) {
+  for (Clock::time_point until = Clock::now() + 10s; Clock::now() < until;) {
+    if (!audio.device_running()) return true;
+    std::this_thread::sleep_for(1ms);
+  }
+  return false;
+}
+
+// Prints the median and the worst; false when an effect never started.
+bool print_latencies(const char* what, const std::string& driver, std::vector<double> latencies) {
+  if (std::any_of(latencies.begin(), latencies.end(), [](double ms) { return ms < 0; })) {
+    std::printf("an effect never started (%s)\n", what);
+    return false;
+  }
+  std::sort(latencies.begin(), latencies.end());
+  double median = latencies[latencies.size() / 2];
+  double worst = latencies.back();
+  std::printf(
+      "effect latency, play_se to its first sample leaving the mixer (%s, %s, %zu effects): "
+      "median %.1f ms, worst %.1f ms, goal <= %.0f ms%s\n",
+      driver.c_str(), what, latencies.size(), median, worst, kGoalMs,
+      worst <= kGoalMs ? "" : ", missed");
+  std::fflush(stdout);
+  return true;
+}
+
 }  // namespace
 
 namespace bench {
@@ -87,30 +116,29 @@ int report_effect_latency() {
     return 1;
   }
   std::string driver = audio->driver();
-  std::vector<double> latencies;
+  std::vector<double> running;
+  std::vector<double> resting;
   {
     sound::GameSound sound(audio->wave_mix(), audio->media_player(), folder, [] { return true; });
     std::mt19937 random(1);
     std::uniform_int_distribution<int> pause_us(15000, 30000);
     for (int i = 0; i < kEffects; ++i) {
       std::this_thread::sleep_for(std::chrono::microseconds(pause_us(random)));
-      latencies.push_back(measure_one(sound, *audio));
+      running.push_back(measure_one(sound, *audio));
+    }
+    for (int i = 0; i < kEffectsAfterRest; ++i) {
+      if (!wait_for_rest(*audio)) {
+        std::printf("the sound device never rested\n");
+        return 1;
+      }
+      resting.push_back(measure_one(sound, *audio));
     }
   }
   audio.reset();
   std::filesystem::remove_all(folder);
-  if (std::any_of(latencies.begin(), latencies.end(), [](double ms) { return ms < 0; })) {
-    std::printf("an effect never started\n");
-    return 1;
-  }
-  std::sort(latencies.begin(), latencies.end());
-  double median = latencies[latencies.size() / 2];
-  double worst = latencies.back();
-  std::printf(
-      "effect latency, play_se to its first sample leaving the mixer (%s, %d effects): "
-      "median %.1f ms, worst %.1f ms, goal <= %.0f ms: %s\n",
-      driver.c_str(), kEffects, median, worst, kGoalMs, worst <= kGoalMs ? "met" : "missed");
-  return 0;
+  bool started = print_latencies("device running", driver, running);
+  started = print_latencies("device resting, opened again", driver, resting) && started;
+  return started ? 0 : 1;
 }
 
 }  // namespace bench

@@ -15,7 +15,9 @@ namespace bench {
 
 namespace {
 
-constexpr int kSettleMs = 500;
+// The idle time is measured from when the screen's sounds are over and the sound device has
+// rested its second after them.
+constexpr int kSettleMs = 2500;
 constexpr char kAwake[] = "-awake";
 
 double process_cpu_ms() {
