@@ -8,11 +8,9 @@
 #include <QSettings>
 #include <filesystem>
 #include <functional>
-#include <future>
-#include <memory>
 #include <thread>
 
-#include "audio/audio_system.h"
+#include "audio/opening_sound.h"
 #include "base/sjis.h"
 #include "game/application.h"
 #include "qt/fonts.h"
@@ -60,22 +58,21 @@ void remember_zoom(int zoom) {
 }  // namespace
 
 int main(int argc, char** argv) {
-  // The font configuration is read and the sound output opened on other threads while the
-  // window system connects.
+  // The font configuration is read on another thread while the window system connects. The
+  // sound output opens once the main window is on the screen.
   std::thread font_configuration(qt::read_font_configuration);
-  auto opening_sound = std::async(std::launch::async,
-                                  [] { return std::make_unique<audio::AudioSystem>(post_to_ui); });
   QApplication qapp(argc, argv);
   font_configuration.join();
-  std::unique_ptr<audio::AudioSystem> sound = opening_sound.get();
+  audio::OpeningSound sound(post_to_ui);
   std::filesystem::path base_dir = state::executable_folder();
   qt::QtUi ui(sjis::lit("すやりん"));
   toolkit::SleepClock clock;
   toolkit::ClockSeededRandom random;
-  toolkit::Platform platform{ui, clock, random, sound->wave_mix(), sound->media_player(), base_dir};
+  toolkit::Platform platform{ui, clock, random, sound.wave_mix(), sound.media_player(), base_dir};
   game::Application app(platform);
   ui.set_zoom(starting_zoom(qapp));
   ui.set_on_zoom_chosen(remember_zoom);
   app.start();
+  ui.after_first_frame([&sound] { sound.open_soon(); });
   return qapp.exec();
 }

@@ -43,6 +43,10 @@ void QtUi::set_zoom(int zoom) {
   for (const auto& window : windows_) window->set_zoom(zoom);
 }
 
+void QtUi::after_first_frame(std::function<void()> closure) {
+  first_frame_ = std::make_unique<FirstFrame>(windows_.front()->widget(), std::move(closure));
+}
+
 void QtUi::zoom_key(int step) {
   set_zoom(step == 0 ? kMinZoom : zoom_ + step);
   if (on_zoom_chosen_) on_zoom_chosen_(zoom_);

@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "qt/first_frame.h"
 #include "qt/input_watch.h"
 #include "qt/picture_files.h"
 #include "qt/timer.h"
@@ -36,6 +37,9 @@ class QtUi final : public toolkit::Ui {
   // Zooms every window, made or to be made, by the largest zoom up to `zoom` at which each
   // fits on its screen (the windows made later may lower it).
   void set_zoom(int zoom);
+  // Runs the closure once the main window, made before, has drawn its first frame: for what
+  // the game needs soon but not to be seen.
+  void after_first_frame(std::function<void()> closure);
   // Runs with the zoom reached when the player changed it by the keyboard.
   void set_on_zoom_chosen(std::function<void(int zoom)> handler) {
     on_zoom_chosen_ = std::move(handler);
@@ -59,6 +63,7 @@ class QtUi final : public toolkit::Ui {
   int zoom_ = 1;
   QFont tooltip_font_;
   std::function<void(int zoom)> on_zoom_chosen_;
+  std::unique_ptr<FirstFrame> first_frame_;
 };
 
 }  // namespace qt

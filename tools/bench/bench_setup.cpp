@@ -3,7 +3,6 @@
 #include <QEventLoop>
 #include <QMetaObject>
 #include <fstream>
-#include <future>
 
 #include "base/sjis.h"
 #include "qt/fonts.h"
@@ -24,15 +23,13 @@ void post_to_ui(std::function<void()> closure) {
 }
 
 // The application object and the sound output, made as the executable makes them: the font
-// configuration is read and the sound output opened on other threads while the application
-// object connects to the window system.
+// configuration is read on another thread while the application object connects to the window
+// system; the sound output opens once the main window is on the screen.
 StartedGame::Outputs open_outputs(int& argc, char** argv) {
   std::thread font_configuration(qt::read_font_configuration);
-  auto opening_sound = std::async(std::launch::async,
-                                  [] { return std::make_unique<audio::AudioSystem>(post_to_ui); });
   auto qapp = std::make_unique<QApplication>(argc, argv);
   font_configuration.join();
-  return StartedGame::Outputs{std::move(qapp), opening_sound.get()};
+  return StartedGame::Outputs{std::move(qapp), std::make_unique<audio::OpeningSound>(post_to_ui)};
 }
 
 }  // namespace
@@ -65,6 +62,7 @@ StartedGame::StartedGame(int& argc, char** argv, const std::filesystem::path& ba
                 base},
       app_(platform_) {
   app_.start();
+  ui_.after_first_frame([this] { outputs_.sound->open_soon(); });
 }
 
 QWidget& StartedGame::main_window() {

@@ -10,7 +10,7 @@
 #include <memory>
 #include <thread>
 
-#include "audio/audio_system.h"
+#include "audio/opening_sound.h"
 #include "game/application.h"
 #include "qt/qt_ui.h"
 #include "toolkit/clock.h"
@@ -51,12 +51,12 @@ class StartedGame {
   game::Application& app() { return app_; }
   QWidget& main_window();
   // The SDL audio driver the sound plays on; empty when there is no sound device.
-  const std::string& audio_driver() const { return outputs_.sound->driver(); }
+  const std::string& audio_driver() { return outputs_.sound->system().driver(); }
 
   // The application object, with the window system, and the sound output.
   struct Outputs {
     std::unique_ptr<QApplication> qapp;
-    std::unique_ptr<audio::AudioSystem> sound;
+    std::unique_ptr<audio::OpeningSound> sound;
   };
 
  private:
