@@ -1,4 +1,8 @@
+// The sound output on SDL's drivers: effects and music, the device resting while nothing
+// sounds, no device at all, and the output opening behind a game already made.
+
 #include "audio/audio_system.h"
+#include "audio/opening_sound.h"
 
 #include <gtest/gtest.h>
 #include <stdlib.h>
@@ -119,6 +123,42 @@ TEST_F(AudioSystemTest, WithoutASoundCardTheStartSaysSoInOneLine) {
   ::unsetenv("ALSA_CONFIG_PATH");
   ASSERT_EQ(driver, "");
   EXPECT_EQ(printed, "zandoria: no sound device, the game plays without sound\n");
+}
+
+// The channels and the music's notification are given before the output opens; the effect and
+// the tune, given after, play, and the tune's end reaches the game.
+TEST_F(AudioSystemTest, WhatTheGameSetBeforeTheOutputOpenedHoldsOnceItIsOpen) {
+  ::setenv("SDL_AUDIODRIVER", "dummy", 1);
+  for (bool opened_after_first_frame : {false, true}) {
+    SCOPED_TRACE(opened_after_first_frame);
+    audio::OpeningSound opening(ui.poster());
+    {
+      sound::GameSound sound(opening.wave_mix(), opening.media_player(), folder.path(),
+                             [] { return true; });
+      if (opened_after_first_frame) opening.open_soon();
+      sound.play_se("key.wav");
+      EXPECT_TRUE(wait_for_effects(opening.system(), 1));
+      EXPECT_EQ(opening.system().driver(), "dummy");
+      sound.play_bgm("town.mid");
+      for (int end = 0; end < 2; ++end) {
+        ASSERT_TRUE(ui.wait(2s)) << end;
+        EXPECT_EQ(ui.run_all(), 1) << end;  // the end, and the game plays the tune again
+      }
+    }
+    ui.run_all();
+  }
+}
+
+TEST_F(AudioSystemTest, AGameThatNeverSoundedNeverOpensTheOutput) {
+  ::setenv("SDL_AUDIODRIVER", "no-such-driver", 1);
+  testing::internal::CaptureStderr();
+  {
+    audio::OpeningSound opening(ui.poster());
+    sound::GameSound sound(opening.wave_mix(), opening.media_player(), folder.path(),
+                           [] { return true; });
+  }
+  EXPECT_EQ(testing::internal::GetCapturedStderr(), "");
+  EXPECT_FALSE(ui.wait(10ms));
 }
 
 }  // namespace
