@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <chrono>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
@@ -347,9 +348,14 @@ TEST(GeneratorRerun, KeepsThePlayersSaveAndRestoresEverythingElse) {
   folder.write("dat/my.dat", state::write_save(progress));
   fs::remove(folder.path() / "dat" / "name.dat");
   folder.write("cg/e0.bmp", "scribbled over");
+  const fs::path untouched = folder.path() / "ui" / "title_logo.bmp";
+  const auto long_ago = fs::last_write_time(untouched) - std::chrono::hours(24 * 365);
+  fs::last_write_time(untouched, long_ago);
 
   auto second = datagen::generate(ZANDORIA_ASSETS, folder.path());
   EXPECT_FALSE(second.save_written);
+  EXPECT_EQ(second.files_written, 2) << "only what was missing or changed";
+  EXPECT_EQ(fs::last_write_time(untouched), long_ago) << "a file already right keeps its time";
   EXPECT_EQ(folder.read("dat/my.dat"), state::write_save(progress));
   EXPECT_EQ(state::read_data_lines(folder.read("dat/name.dat"), 1)[0], sjis::from_utf8("ぷるぷる"));
   EXPECT_EQ(folder.read("cg/e0.bmp"), picture);

@@ -4,6 +4,7 @@
 #include <fstream>
 #include <set>
 
+#include "base/file_io.h"
 #include "base/sjis.h"
 #include "datagen/bmp_file.h"
 #include "datagen/effect_render.h"
@@ -36,7 +37,11 @@ struct Output {
   int files_written = 0;
 };
 
+// A file that already holds the bytes is left as it is: its time stays, so nothing built from
+// it (the pictures built into the executable) is built again.
 void write_file(const fs::path& file, const std::string& bytes, int& count) {
+  std::string old;
+  if (base::read_file(file, old).ok && old == bytes) return;
   std::ofstream out(file, std::ios::binary | std::ios::trunc);
   out.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
   out.close();

@@ -1,7 +1,8 @@
 #pragma once
 // Builds the game's data from the sources in assets/: texts, story scripts and sounds in
-// dat/, pictures in cg/, the window's own pictures in ui/. Everything is written anew on
-// every run except dat/my.dat, the player's save, which is written only when it is missing.
+// dat/, pictures in cg/, the window's own pictures in ui/. Everything is made anew on every
+// run and written where the file is missing or holds other bytes, except dat/my.dat, the
+// player's save, which is written only when it is missing.
 
 #include <filesystem>
 #include <string>
@@ -9,7 +10,7 @@
 namespace datagen {
 
 struct GenerateSummary {
-  int files_written = 0;
+  int files_written = 0;  // missing or changed files written
   bool save_written = false;
 };
 
