@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <QAbstractButton>
+#include <QDeadlineTimer>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QTest>
@@ -132,7 +133,8 @@ TEST_F(QtDialogs, TimersKeepTickingWhileABoxIsOpen) {
   int ticks = 0;
   ui.make_timer(10, true, [&] { ++ticks; });
   qt_test::when_box_opens([&](QWidget& box) {
-    QTest::qWait(100);
+    // However busy the machine, the ticks go on while the box stays open.
+    for (QDeadlineTimer deadline(5000); ticks < 5 && !deadline.hasExpired();) QTest::qWait(10);
     QTest::keyClick(&box, Qt::Key_Escape);
   });
   ui.confirm(sjis::from_utf8("よろしいですか？"));

@@ -3,7 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
-#include <QEventLoop>
+#include <QDeadlineTimer>
 #include <QScreen>
 #include <QStyle>
 #include <QTest>
@@ -80,14 +80,18 @@ TEST_F(QtWindows, CloseAsksTheHandlerAndClosingTheMainWindowEndsTheProgram) {
   EXPECT_EQ(asked, 2);
   EXPECT_TRUE(main_window.visible());
 
-  QEventLoop loop;
   QTimer::singleShot(0, [&] { EXPECT_TRUE(story.close()); });
   QTimer::singleShot(50, [&] {
     allow = true;
     EXPECT_TRUE(main_window.close());
   });
-  QTimer::singleShot(5000, [&] { loop.exit(1); });
-  EXPECT_EQ(loop.exec(), 0);
+  QTimer too_late;
+  too_late.setSingleShot(true);
+  QObject::connect(&too_late, &QTimer::timeout, [] { QCoreApplication::exit(1); });
+  too_late.start(5000);
+  // The program's own event loop, as it runs it: closing the main window ends it. (Ending a
+  // loop of the test's own would leave every later loop of this process ending at once.)
+  EXPECT_EQ(QCoreApplication::exec(), 0);
   EXPECT_FALSE(story.visible());
   EXPECT_FALSE(main_window.visible());
 }
@@ -134,7 +138,8 @@ TEST_F(QtWindows, TimersTickOnlyWhileEnabled) {
   EXPECT_FALSE(timer.enabled());
   timer.set_enabled(true);
   EXPECT_TRUE(timer.enabled());
-  QTest::qWait(100);
+  // However busy the machine, an enabled timer goes on ticking.
+  for (QDeadlineTimer deadline(5000); ticks < 3 && !deadline.hasExpired();) QTest::qWait(10);
   EXPECT_GE(ticks, 3);
   timer.set_enabled(false);
   int stopped_at = ticks;
