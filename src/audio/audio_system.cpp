@@ -61,16 +61,22 @@ AudioSystem::AudioSystem(PostToUi post_to_ui) {
   sdl_audio_ = SDL_InitSubSystem(SDL_INIT_AUDIO) == 0;
   if (sdl_audio_ && open_first_device(post_to_ui)) {
     driver_ = SDL_GetCurrentAudioDriver();
-    return;
+  } else {
+    std::cerr << "zandoria: no sound device, the game plays without sound\n";
+    if (sdl_audio_) {
+      // Without a device the game runs silently, and the subsystem would only keep its device
+      // watcher running, which rereads the sound configuration every few seconds. Its shutdown
+      // waits for that watcher to wake up, so it happens off the start-up path.
+      sdl_audio_ = false;
+      closing_sdl_audio_ = std::thread([] {
+        SDL_QuitSubSystem(SDL_INIT_AUDIO);
+        SDL_TLSCleanup();
+      });
+    }
   }
-  std::cerr << "zandoria: no sound device, the game plays without sound\n";
-  if (sdl_audio_) {
-    // Without a device the game runs silently, and the subsystem would only keep its device
-    // watcher running, which rereads the sound configuration every few seconds. Its shutdown
-    // waits for that watcher to wake up, so it happens off the start-up path.
-    sdl_audio_ = false;
-    closing_sdl_audio_ = std::thread([] { SDL_QuitSubSystem(SDL_INIT_AUDIO); });
-  }
+  // SDL keeps its error text per thread and frees it only for threads of its own; the thread
+  // that made the output may be one of ours that ends soon.
+  SDL_TLSCleanup();
 }
 
 AudioSystem::~AudioSystem() {
@@ -100,7 +106,10 @@ bool AudioSystem::open_first_device(const PostToUi& post_to_ui) {
   engine_->mixer.set_on_rest([this](bool resting) { on_rest(resting); });
   rendering_ = true;
   device_open_ = true;
-  keeper_ = std::thread([this] { keep_device(); });
+  keeper_ = std::thread([this] {
+    keep_device();
+    SDL_TLSCleanup();
+  });
   SDL_PauseAudioDevice(device_, 0);
   return true;
 }
