@@ -1,9 +1,10 @@
 #pragma once
 // The game's sound output: one SDL audio device whose callback mixes the effect channels and
-// the music. Made once at start-up on the UI thread; with no sound device the game gets a
-// mixer and a player that take every call and play nothing. Once nothing has sounded for a
-// second the device is closed, so that no audio thread wakes; the next effect or tune opens it
-// again. Opening and closing happen on a thread of their own: the game never waits for them.
+// the music. Made once, on any thread (the game makes it through audio::OpeningSound); with no
+// sound device the game gets a mixer and a player that take every call and play nothing. Once
+// nothing has sounded for a second the device is closed, so that no audio thread wakes; the next
+// effect or tune opens it again. Opening and closing happen on a thread of their own: the game
+// never waits for them.
 
 #include <atomic>
 #include <chrono>
