@@ -2,7 +2,8 @@
 # Installs what is missing, builds everything and runs every test:
 #   0. the include rules of HACKING.md;
 #   1. the full build (game, tools, tests) with its tests;
-#   2. the toolkit-free game's tests again under AddressSanitizer and UndefinedBehaviorSanitizer;
+#   2. the toolkit-free game's tests and those of the sound output again under AddressSanitizer
+#      and UndefinedBehaviorSanitizer;
 #   3. the fuzz targets, built optimised, for 30 seconds each under the same sanitizers.
 set -euo pipefail
 cd "$(dirname "$0")/.."
@@ -19,12 +20,13 @@ cmake --build build -j "$jobs"
 QT_QPA_PLATFORM=offscreen SDL_AUDIODRIVER=dummy \
   ctest --test-dir build --output-on-failure -j "$jobs"
 
-echo "== game rules under AddressSanitizer and UndefinedBehaviorSanitizer"
+echo "== game rules and sound output under AddressSanitizer and UndefinedBehaviorSanitizer"
 CXX=clang++ cmake -S . -B build-sanitize -DCMAKE_BUILD_TYPE=Debug \
-  -DZANDORIA_SANITIZE=ON -DZANDORIA_CORE_ONLY=ON -DZANDORIA_FUZZ=OFF > /dev/null
+  -DZANDORIA_SANITIZE=ON -DZANDORIA_CORE_ONLY=ON -DZANDORIA_CORE_WITH_AUDIO=ON \
+  -DZANDORIA_FUZZ=OFF > /dev/null
 cmake --build build-sanitize -j "$jobs"
 ASAN_OPTIONS=detect_leaks=1:abort_on_error=1 UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 \
-  ctest --test-dir build-sanitize --output-on-failure -j "$jobs"
+  SDL_AUDIODRIVER=dummy ctest --test-dir build-sanitize --output-on-failure -j "$jobs"
 
 echo "== fuzzing the file readers, 30 s each"
 # Optimised with debug information, as libFuzzer recommends: many times the inputs of -O0.
