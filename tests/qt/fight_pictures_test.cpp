@@ -8,10 +8,6 @@
 #include <vector>
 
 #include "base/sjis.h"
-#include "fakes/fake_clock.h"
-#include "fakes/fake_sound.h"
-#include "fakes/scripted_random.h"
-#include "fakes/tape.h"
 #include "fakes/temp_folder.h"
 #include "game/application.h"
 #include "game_folder.h"
@@ -48,22 +44,16 @@ class Frames final : public QObject {
   qt::PictureWidget& cg_;
 };
 
-class QtFightPictures : public ::testing::Test {
+class QtFightPictures : public ::testing::Test, protected qt_test::GameOnQt {
  protected:
-  QtFightPictures() {
-    qt_test::write_game_files(folder);
+  QtFightPictures() : GameOnQt(StoredPictures::built_in) {
     app.start();
     app.form1().testClick();
     qt_test::settle();
   }
 
   qt::PictureWidget& cg() {
-    for (QWidget* w : QApplication::topLevelWidgets()) {
-      if (w->objectName() == QStringLiteral("Form1")) {
-        return dynamic_cast<qt::PictureWidget&>(qt_test::child(*w, "cg"));
-      }
-    }
-    throw std::invalid_argument("Form1");
+    return dynamic_cast<qt::PictureWidget&>(qt_test::child(qt_test::top_level("Form1"), "cg"));
   }
   // A 10 x 10 picture of cg's folder: the first colour at (0, 0), the second elsewhere.
   void write_picture(const char* name, toolkit::Color corner, toolkit::Color rest) {
@@ -77,14 +67,6 @@ class QtFightPictures : public ::testing::Test {
     image.save(QString::fromStdString((folder.path() / "cg" / name).string()), "BMP");
   }
 
-  fakes::TempFolder folder;
-  fakes::Tape tape;
-  fakes::FakeClock clock{tape};
-  fakes::ScriptedRandom random;
-  fakes::FakeWaveMix wave_mix{tape};
-  fakes::FakeMediaPlayer media_player{tape};
-  qt::QtUi ui{sjis::from_utf8("すやりん")};
-  toolkit::Platform platform{ui, clock, random, wave_mix, media_player, folder.path()};
   game::Application app{platform};
 };
 

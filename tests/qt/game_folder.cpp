@@ -9,6 +9,8 @@
 
 namespace qt_test {
 
+namespace {
+
 void write_stored_pictures(const std::filesystem::path& base) {
   std::filesystem::create_directories(base / "ui");
   auto save = [&](const QImage& image, const char* name) {
@@ -48,6 +50,20 @@ void write_game_files(const fakes::TempFolder& folder) {
   folder.write("dat/name.dat", sjis::from_utf8("スライム\r\n"));
   folder.write("dat/job.dat", sjis::from_utf8("みならい\r\n"));
   folder.write("dat/staff.dat", "end\r\n");
+}
+
+// The folder of the stored pictures the window reads.
+QString stored_pictures(const fakes::TempFolder& folder, GameOnQt::StoredPictures pictures) {
+  if (pictures == GameOnQt::StoredPictures::built_in) return qt::kStoredPictures;
+  write_stored_pictures(folder.path());
+  return QString::fromStdString((folder.path() / "ui").string());
+}
+
+}  // namespace
+
+GameOnQt::GameOnQt(StoredPictures pictures)
+    : ui(sjis::from_utf8("すやりん"), stored_pictures(folder, pictures)) {
+  write_game_files(folder);
 }
 
 }  // namespace qt_test

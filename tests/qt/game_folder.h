@@ -1,18 +1,36 @@
 #pragma once
-// A game folder for the Qt tests: the pictures stored with the program as plain patterns, and a
-// new game's save and data files, so that the game starts without an error box.
+// The game on Qt for the tests: its own game folder with a new game's save and data files, so
+// that it starts without an error box, and the fakes for the clock, the random source and the
+// sound.
 
-#include <filesystem>
+#include <QString>
 
+#include "fakes/fake_clock.h"
+#include "fakes/fake_sound.h"
+#include "fakes/scripted_random.h"
+#include "fakes/tape.h"
 #include "fakes/temp_folder.h"
+#include "qt/qt_ui.h"
+#include "toolkit/platform.h"
 
 namespace qt_test {
 
-// The pictures stored with the program, drawn here as plain patterns: the tests are about how
-// they are placed and stretched, not about the artwork.
-void write_stored_pictures(const std::filesystem::path& base);
+class GameOnQt {
+ public:
+  // The pictures stored with the program: those built into it, or plain patterns drawn in the
+  // folder's ui/ for tests about how they are placed and stretched, not about the artwork.
+  enum class StoredPictures { built_in, plain_patterns };
 
-// A new game's save and small data files, so that the start shows no error box.
-void write_game_files(const fakes::TempFolder& folder);
+  explicit GameOnQt(StoredPictures pictures);
+
+  fakes::TempFolder folder;
+  fakes::Tape tape;
+  fakes::FakeClock clock{tape};
+  fakes::ScriptedRandom random;
+  fakes::FakeWaveMix wave_mix{tape};
+  fakes::FakeMediaPlayer media_player{tape};
+  qt::QtUi ui;
+  toolkit::Platform platform{ui, clock, random, wave_mix, media_player, folder.path()};
+};
 
 }  // namespace qt_test

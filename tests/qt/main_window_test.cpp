@@ -11,10 +11,6 @@
 #include <optional>
 
 #include "base/sjis.h"
-#include "fakes/fake_clock.h"
-#include "fakes/fake_sound.h"
-#include "fakes/scripted_random.h"
-#include "fakes/tape.h"
 #include "fakes/temp_folder.h"
 #include "game/application.h"
 #include "game_folder.h"
@@ -28,39 +24,19 @@ namespace {
 using qt_test::child;
 using qt_test::color_at;
 using qt_test::pixels;
-using qt_test::write_game_files;
-using qt_test::write_stored_pictures;
 
 constexpr toolkit::Color kNone = 0xFFFFFFFF;
 
-class QtMainWindow : public ::testing::Test {
+class QtMainWindow : public ::testing::Test, protected qt_test::GameOnQt {
  protected:
-  QtMainWindow() {
-    write_stored_pictures(folder.path());
-    write_game_files(folder);
-  }
+  QtMainWindow() : GameOnQt(StoredPictures::plain_patterns) {}
 
-  QWidget& top() { return child_of_app("Form1"); }
+  QWidget& top() { return qt_test::top_level("Form1"); }
   // The main window active again once a modal box closed, as the desktop makes it.
   void back_from_the_box() {
     top().activateWindow();
     ASSERT_TRUE(QTest::qWaitForWindowActive(&top()));
   }
-  static QWidget& child_of_app(const char* name) {
-    for (QWidget* w : QApplication::topLevelWidgets()) {
-      if (w->objectName() == QString::fromUtf8(name)) return *w;
-    }
-    throw std::invalid_argument(name);
-  }
-
-  fakes::TempFolder folder;
-  fakes::Tape tape;
-  fakes::FakeClock clock{tape};
-  fakes::ScriptedRandom random;
-  fakes::FakeWaveMix wave_mix{tape};
-  fakes::FakeMediaPlayer media_player{tape};
-  qt::QtUi ui{sjis::from_utf8("すやりん"), QString::fromStdString((folder.path() / "ui").string())};
-  toolkit::Platform platform{ui, clock, random, wave_mix, media_player, folder.path()};
 };
 
 // How many pixels have nearly the colour: smoothed text reaches its full colour only here

@@ -8,6 +8,13 @@
 
 namespace qt_test {
 
+QWidget& top_level(const char* name) {
+  for (QWidget* w : QApplication::topLevelWidgets()) {
+    if (w->objectName() == QString::fromUtf8(name)) return *w;
+  }
+  throw std::invalid_argument(std::string("no window named ") + name);
+}
+
 QWidget& child(QWidget& top, const std::string& name) {
   auto* found = top.findChild<QWidget*>(QString::fromStdString(name));
   if (found == nullptr) throw std::invalid_argument("no widget named " + name);

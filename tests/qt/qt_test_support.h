@@ -13,6 +13,9 @@
 
 namespace qt_test {
 
+// The top-level widget (window or box) named `name`.
+QWidget& top_level(const char* name);
+
 // The widget of the control named `name` below the top-level widget.
 QWidget& child(QWidget& top, const std::string& name);
 

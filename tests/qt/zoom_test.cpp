@@ -13,10 +13,6 @@
 #include <map>
 
 #include "base/sjis.h"
-#include "fakes/fake_clock.h"
-#include "fakes/fake_sound.h"
-#include "fakes/scripted_random.h"
-#include "fakes/tape.h"
 #include "fakes/temp_folder.h"
 #include "game/application.h"
 #include "game_folder.h"
@@ -29,20 +25,11 @@ namespace {
 
 using qt_test::child;
 using qt_test::color_at;
+using qt_test::top_level;
 
-class QtZoomedGame : public ::testing::Test {
+class QtZoomedGame : public ::testing::Test, protected qt_test::GameOnQt {
  protected:
-  QtZoomedGame() {
-    qt_test::write_stored_pictures(folder.path());
-    qt_test::write_game_files(folder);
-  }
-
-  static QWidget& top(const char* name) {
-    for (QWidget* w : QApplication::topLevelWidgets()) {
-      if (w->objectName() == QString::fromUtf8(name)) return *w;
-    }
-    throw std::invalid_argument(name);
-  }
+  QtZoomedGame() : GameOnQt(StoredPictures::plain_patterns) {}
 
   // Every control of the window by its box and name, with its place in its box.
   static std::map<QString, QRect> places(QWidget& window) {
@@ -107,14 +94,6 @@ class QtZoomedGame : public ::testing::Test {
     }
   }
 
-  fakes::TempFolder folder;
-  fakes::Tape tape;
-  fakes::FakeClock clock{tape};
-  fakes::ScriptedRandom random;
-  fakes::FakeWaveMix wave_mix{tape};
-  fakes::FakeMediaPlayer media_player{tape};
-  qt::QtUi ui{sjis::from_utf8("すやりん"), QString::fromStdString((folder.path() / "ui").string())};
-  toolkit::Platform platform{ui, clock, random, wave_mix, media_player, folder.path()};
   game::Application app{platform};
 };
 
@@ -124,8 +103,8 @@ TEST_F(QtZoomedGame, EveryClientAreaAndControlIsItsPlaceAtZoomOneTimesTheZoom) {
   std::map<QString, std::map<QString, QRect>> at_one;
   std::map<QString, QSize> sizes;
   for (const char* name : windows) {
-    at_one[name] = places(top(name));
-    sizes[name] = top(name).size();
+    at_one[name] = places(top_level(name));
+    sizes[name] = top_level(name).size();
   }
   ASSERT_GT(at_one["Form1"].size(), 20u);
   for (int zoom : {2, 3}) {
@@ -133,8 +112,8 @@ TEST_F(QtZoomedGame, EveryClientAreaAndControlIsItsPlaceAtZoomOneTimesTheZoom) {
     ui.set_zoom(zoom);
     ASSERT_EQ(ui.zoom(), zoom);
     for (const char* name : windows) {
-      EXPECT_EQ(top(name).size(), sizes[name] * zoom);
-      for (const auto& [control, g] : places(top(name))) {
+      EXPECT_EQ(top_level(name).size(), sizes[name] * zoom);
+      for (const auto& [control, g] : places(top_level(name))) {
         const QRect& one = at_one[name][control];
         EXPECT_EQ(g, QRect(one.topLeft() * zoom, one.size() * zoom)) << control.toStdString();
       }
@@ -143,58 +122,58 @@ TEST_F(QtZoomedGame, EveryClientAreaAndControlIsItsPlaceAtZoomOneTimesTheZoom) {
     toolkit::Button& go_b = app.form1().go_b;
     EXPECT_EQ(go_b.geometry(), (toolkit::Geometry{0, 144, 117, 25}));
     go_b.move(3, 150);
-    EXPECT_EQ(child(top("Form1"), "go_b").pos(), QPoint(3, 150) * zoom);
+    EXPECT_EQ(child(top_level("Form1"), "go_b").pos(), QPoint(3, 150) * zoom);
     go_b.move(0, 144);
   }
   ui.set_zoom(1);
-  EXPECT_EQ(places(top("Form1")), at_one["Form1"]);
+  EXPECT_EQ(places(top_level("Form1")), at_one["Form1"]);
 }
 
 TEST_F(QtZoomedGame, TitleAndGameScreensAtZoomTwoAreDrawnAsTheirReferencePictures) {
   ui.set_zoom(2);
   app.start();
-  expect_as_reference(top("Form1"), "title_screen_zoom2");
-  expect_pictures_in_blocks(top("Form1"), 2);
-  QTest::mouseClick(&child(top("Form1"), "BitBtn2"), Qt::LeftButton);
-  ASSERT_FALSE(child(top("Form1"), "start_box").isVisible());
-  expect_as_reference(top("Form1"), "game_screen_zoom2");
-  expect_pictures_in_blocks(top("Form1"), 2);
+  expect_as_reference(top_level("Form1"), "title_screen_zoom2");
+  expect_pictures_in_blocks(top_level("Form1"), 2);
+  QTest::mouseClick(&child(top_level("Form1"), "BitBtn2"), Qt::LeftButton);
+  ASSERT_FALSE(child(top_level("Form1"), "start_box").isVisible());
+  expect_as_reference(top_level("Form1"), "game_screen_zoom2");
+  expect_pictures_in_blocks(top_level("Form1"), 2);
 }
 
 TEST_F(QtZoomedGame, ZoomOneStillDrawsTheTitleScreenAsItsReferencePicture) {
   ui.set_zoom(3);
   app.start();
   ui.set_zoom(1);
-  expect_as_reference(top("Form1"), "title_screen");
+  expect_as_reference(top_level("Form1"), "title_screen");
 }
 
 TEST_F(QtZoomedGame, AClickAtTheCentreOfAZoomedButtonPressesIt) {
   ui.set_zoom(3);
   app.start();
-  ASSERT_TRUE(QTest::qWaitForWindowActive(&top("Form1")));
-  QWidget& new_game = child(top("Form1"), "BitBtn3");
-  QPoint centre = new_game.mapTo(&top("Form1"), new_game.rect().center());
-  EXPECT_EQ(top("Form1").childAt(centre), &new_game);
+  ASSERT_TRUE(QTest::qWaitForWindowActive(&top_level("Form1")));
+  QWidget& new_game = child(top_level("Form1"), "BitBtn3");
+  QPoint centre = new_game.mapTo(&top_level("Form1"), new_game.rect().center());
+  EXPECT_EQ(top_level("Form1").childAt(centre), &new_game);
   int asked = 0;
   qt_test::when_box_opens([&](QWidget& box) {
     ++asked;
     QTest::keyClick(&box, Qt::Key_Escape);
   });
-  QWidget* hit = top("Form1").childAt(centre);
+  QWidget* hit = top_level("Form1").childAt(centre);
   ASSERT_NE(hit, nullptr);
-  QTest::mouseClick(hit, Qt::LeftButton, Qt::NoModifier, hit->mapFrom(&top("Form1"), centre));
+  QTest::mouseClick(hit, Qt::LeftButton, Qt::NoModifier, hit->mapFrom(&top_level("Form1"), centre));
   EXPECT_EQ(asked, 1);
 }
 
 TEST_F(QtZoomedGame, CtrlKeysZoomBothWindowsWithinOneToFourAndTheChoiceIsReported) {
   app.start();
-  ASSERT_TRUE(QTest::qWaitForWindowActive(&top("Form1")));
+  ASSERT_TRUE(QTest::qWaitForWindowActive(&top_level("Form1")));
   std::vector<int> chosen;
   ui.set_on_zoom_chosen([&](int zoom) { chosen.push_back(zoom); });
-  QSize story = top("Form2").size();
+  QSize story = top_level("Form2").size();
   QWidget& focus = *QApplication::focusWidget();
   QTest::keyClick(&focus, Qt::Key_Plus, Qt::ControlModifier);
-  EXPECT_EQ(top("Form2").size(), story * 2);
+  EXPECT_EQ(top_level("Form2").size(), story * 2);
   QTest::keyClick(&focus, Qt::Key_Equal, Qt::ControlModifier);
   QTest::keyClick(&focus, Qt::Key_Minus, Qt::ControlModifier);
   QTest::keyClick(&focus, Qt::Key_0, Qt::ControlModifier);
@@ -203,15 +182,15 @@ TEST_F(QtZoomedGame, CtrlKeysZoomBothWindowsWithinOneToFourAndTheChoiceIsReporte
   // The story window sits 455 x 307 at zoom 1: at zoom 4 it would be taller than the screen.
   ui.set_zoom(4);
   EXPECT_EQ(ui.zoom(), 3);
-  EXPECT_EQ(top("Form2").size(), story * 3);
+  EXPECT_EQ(top_level("Form2").size(), story * 3);
 }
 
 TEST_F(QtZoomedGame, TheMainWindowStaysCentredOnItsScreenAfterAChange) {
   app.start();
-  QPoint centre = top("Form1").screen()->availableGeometry().center();
+  QPoint centre = top_level("Form1").screen()->availableGeometry().center();
   for (int zoom : {2, 3, 1}) {
     ui.set_zoom(zoom);
-    EXPECT_LE((top("Form1").frameGeometry().center() - centre).manhattanLength(), 2) << zoom;
+    EXPECT_LE((top_level("Form1").frameGeometry().center() - centre).manhattanLength(), 2) << zoom;
   }
 }
 
@@ -223,7 +202,7 @@ TEST_F(QtZoomedGame, DialogsKeepTheirFontAtEveryZoom) {
       font = box.font();
       QTest::keyClick(&box, Qt::Key_Escape);
     });
-    dynamic_cast<QPushButton&>(child(top("Form1"), "BitBtn3")).click();
+    dynamic_cast<QPushButton&>(child(top_level("Form1"), "BitBtn3")).click();
     return font;
   };
   QFont at_one = font_of_question();
@@ -233,7 +212,7 @@ TEST_F(QtZoomedGame, DialogsKeepTheirFontAtEveryZoom) {
 
 TEST_F(QtZoomedGame, ButtonCaptionsAndTooltipsAreWrittenAtTheLargerHeight) {
   app.start();
-  QWidget& continue_button = child(top("Form1"), "BitBtn2");
+  QWidget& continue_button = child(top_level("Form1"), "BitBtn2");
   int caption = continue_button.font().pixelSize();
   int tooltip = QToolTip::font().pixelSize();
   ui.set_zoom(3);
@@ -326,7 +305,7 @@ class QtDevicePixelRatio : public QtZoomedGame {};
 TEST_F(QtDevicePixelRatio, WindowsKeepTheirSizeAndPicturesStayCrisp) {
   if (qApp->devicePixelRatio() < 2) GTEST_SKIP() << "needs a screen of device pixel ratio 2";
   app.start();
-  QWidget& form1 = top("Form1");
+  QWidget& form1 = top_level("Form1");
   EXPECT_EQ(form1.size(), QSize(239, 248));
   QImage drawn = form1.grab().toImage();
   EXPECT_EQ(drawn.size(), QSize(478, 496));
