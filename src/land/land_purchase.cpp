@@ -6,17 +6,18 @@
 
 #include "base/sjis.h"
 #include "state/media_files.h"
+#include "state/road.h"
 #include "window/tform1.h"
 
 namespace window {
 namespace {
 
 using sjis::lit;
+using state::kRoadEnd;
 
 constexpr std::int32_t kPointsForLand = 5;
 constexpr std::int32_t kPointsForTemple = 50;
 constexpr std::int32_t kPointsForStone = 10;
-constexpr std::int32_t kRoadEnd = 100;
 
 std::int32_t price_of_plot(std::int32_t dist) {
   return dist * 3 + 1;

@@ -4,6 +4,7 @@
 
 #include "base/sjis.h"
 #include "state/media_files.h"
+#include "state/road.h"
 #include "window/tform1.h"
 
 namespace window {
@@ -11,8 +12,8 @@ namespace window {
 namespace {
 
 using sjis::lit;
+using state::kFirstMetre;
 
-constexpr std::int32_t kFirstMetre = 1;
 constexpr std::int32_t kStoryBeforeTheEnd = 5;
 constexpr int kFinalChapter = 7;
 constexpr std::int32_t kThrownBackTo = 50;

@@ -8,6 +8,7 @@
 #include "base/sjis.h"
 #include "state/jobs.h"
 #include "state/media_files.h"
+#include "state/road.h"
 #include "window/tform1.h"
 
 namespace window {
@@ -15,10 +16,10 @@ namespace window {
 namespace {
 
 using sjis::lit;
+using state::kFirstMetre;
 
 constexpr std::int32_t kEscapeRoll = 5;
 constexpr std::int32_t kFallRoll = 20;
-constexpr std::int32_t kFirstMetre = 1;
 constexpr int kFallFrames = 13;
 constexpr int kFramePause = 10;  // ms
 constexpr int kFallPause = 400;  // ms

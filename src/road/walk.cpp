@@ -5,6 +5,7 @@
 
 #include "base/sjis.h"
 #include "state/media_files.h"
+#include "state/road.h"
 #include "window/colors.h"
 #include "window/tform1.h"
 
@@ -13,12 +14,12 @@ namespace window {
 namespace {
 
 using sjis::lit;
+using state::kFirstMetre;
+using state::kRoadEnd;
 
 constexpr toolkit::Rect kWholePicture = {0, 0, 100, 100};
 constexpr int kFootprintPoints = 12;
 
-constexpr std::int32_t kFirstMetre = 1;
-constexpr std::int32_t kRoadEnd = 100;
 // The last metre that has a plot of land. Forward steps beyond the end of the road (one per
 // run after the final chapter) stop here, so walking never leaves the plots.
 constexpr std::int32_t kLastPlot =
