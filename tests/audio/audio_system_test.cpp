@@ -8,8 +8,8 @@
 #include <stdlib.h>
 
 #include <chrono>
-#include <thread>
 
+#include "audio/eventually.h"
 #include "audio/sound_files.h"
 #include "audio/ui_queue.h"
 #include "fakes/temp_folder.h"
@@ -29,22 +29,14 @@ class AudioSystemTest : public ::testing::Test {
     folder.write("dat/town.mid", midi_file(24));
   }
 
-  bool wait_for_effects(const audio::AudioSystem& audio, std::uint64_t count) {
-    for (auto until = std::chrono::steady_clock::now() + 2s;
-         std::chrono::steady_clock::now() < until; std::this_thread::sleep_for(1ms)) {
-      if (audio.effect_starts().count >= count) return true;
-    }
-    return false;
+  static bool wait_for_effects(const audio::AudioSystem& audio, std::uint64_t count) {
+    return audio_test::eventually([&] { return audio.effect_starts().count >= count; });
   }
 
   // The device closes a second after the mixer falls silent, and opens again soon after
   // something is given to play, both on a thread of their own.
   static bool wait_for_device(const audio::AudioSystem& audio, bool running) {
-    for (auto until = std::chrono::steady_clock::now() + 5s;
-         std::chrono::steady_clock::now() < until; std::this_thread::sleep_for(1ms)) {
-      if (audio.device_running() == running) return true;
-    }
-    return false;
+    return audio_test::eventually([&] { return audio.device_running() == running; });
   }
 
   fakes::TempFolder folder;

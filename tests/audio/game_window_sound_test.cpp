@@ -3,9 +3,9 @@
 
 #include <chrono>
 #include <string>
-#include <thread>
 
 #include "audio/audio_system.h"
+#include "audio/eventually.h"
 #include "audio/sound_files.h"
 #include "audio/ui_queue.h"
 #include "base/sjis.h"
@@ -33,12 +33,8 @@ class GameWindowSoundTest : public ::testing::TestWithParam<const char*> {
                  audio_test::wave_file(44100, 1, 16, audio_test::ramp(441, 0, 50)));
   }
 
-  bool effect_started(const audio::AudioSystem& audio) {
-    for (int waited = 0; waited < 2000; ++waited) {
-      if (audio.effect_starts().count > 0) return true;
-      std::this_thread::sleep_for(1ms);
-    }
-    return false;
+  static bool effect_started(const audio::AudioSystem& audio) {
+    return audio_test::eventually([&] { return audio.effect_starts().count > 0; });
   }
 
   fakes::TempFolder folder;
