@@ -1,7 +1,6 @@
 #include <gtest/gtest.h>
 #include <stdlib.h>
 
-#include <chrono>
 #include <string>
 
 #include "audio/audio_system.h"
@@ -16,8 +15,6 @@
 #include "state/save_file.h"
 
 namespace {
-
-using namespace std::chrono_literals;
 
 // The game's windows on the in-memory toolkit, with the real sound output underneath.
 class GameWindowSoundTest : public ::testing::TestWithParam<const char*> {
