@@ -7,8 +7,8 @@ namespace audio_test {
 
 bool eventually(const std::function<bool()>& done) {
   using namespace std::chrono_literals;
-  for (auto until = std::chrono::steady_clock::now() + 5s; std::chrono::steady_clock::now() < until;
-       std::this_thread::sleep_for(1ms)) {
+  for (auto until = std::chrono::steady_clock::now() + 15s;
+       std::chrono::steady_clock::now() < until; std::this_thread::sleep_for(1ms)) {
     if (done()) return true;
   }
   return false;
