@@ -46,8 +46,8 @@ toolkit::Answer ask_confirmation(QWidget* parent, const QString& question) {
   box.setEscapeButton(no);
   box.exec();
   redraw_owner_later(parent);
-  if (box.closed_by_close_box()) return toolkit::Answer::closed;
-  return box.clickedButton() == no ? toolkit::Answer::no : toolkit::Answer::yes;
+  if (box.closed_by_close_box()) return toolkit::Answer::no;
+  return box.clickedButton() == yes ? toolkit::Answer::yes : toolkit::Answer::no;
 }
 
 void show_message(QWidget* parent, const QString& caption, const QString& text,

@@ -9,8 +9,8 @@
 
 namespace qt {
 
-// Caption "確認", question icon, "はい" (the default) and "いいえ". Escape answers no; the
-// close box answers closed.
+// Caption "確認", question icon, "はい" (the default) and "いいえ". Only "はい" answers yes:
+// Escape, the close box and a close request from the window manager answer no.
 toolkit::Answer ask_confirmation(QWidget* parent, const QString& question);
 
 // A box with the caption, the icon (none for QMessageBox::NoIcon) and an OK button.

@@ -10,9 +10,9 @@
 
 namespace toolkit {
 
-// The answer of the confirmation dialog. Escape answers no; its close box answers closed,
-// which the game treats like yes.
-enum class Answer { yes, no, closed };
+// The answer of the confirmation dialog. Escape, its close box and the window manager's close
+// request all answer no: a question the player did not agree to agrees to nothing.
+enum class Answer { yes, no };
 
 class Ui : public ErrorBox {
  public:

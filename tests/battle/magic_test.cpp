@@ -171,7 +171,7 @@ TEST_F(Magic, TheWarpGoesToTheFurthestOwnedPlot) {
   }
 }
 
-TEST_F(Magic, TheWarpAnsweredNoStaysAndAClosedQuestionWarps) {
+TEST_F(Magic, TheWarpAnsweredNoStaysAndAnsweredYesWarps) {
   my().land.set(60, state::owned);
   my().mp = 7;
   fake.ui.answer(Answer::no);
@@ -181,7 +181,7 @@ TEST_F(Magic, TheWarpAnsweredNoStaysAndAClosedQuestionWarps) {
   EXPECT_EQ(my().dist, 30);
   EXPECT_EQ(my().mp, 7);
 
-  fake.ui.answer(Answer::closed);
+  fake.ui.answer(Answer::yes);
   click("hatena_b");
   EXPECT_EQ(my().dist, 60);
   EXPECT_EQ(my().mp, 2);

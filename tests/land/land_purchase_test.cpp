@@ -70,7 +70,7 @@ TEST_F(LandPurchase, PriceAndFindsDependOnTheMetreAlone) {
 
 TEST_F(LandPurchase, AStoneComesAfterThePurchaseMessage) {
   start_at(10);
-  fake.ui.answer(Answer::closed);  // the close box counts as yes
+  fake.ui.answer(Answer::yes);
   click("tochi_b");
   EXPECT_EQ(seen(),
             (Seen{"se key.wav", "confirm 10ｍ地点です。ここの土地を買いますか？\r31円",

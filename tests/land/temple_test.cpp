@@ -106,7 +106,7 @@ TEST_F(Temple, EveryJobButtonTakesItsJobForItsStones) {
     my().ten = c.stones - 1;
     my().job = 0;
     fake.tape.clear();
-    fake.ui.answer(Answer::closed);
+    fake.ui.answer(Answer::yes);
     click(c.button);
     EXPECT_EQ(seen(), (Seen{"se key.wav", "confirm 転生しますか？", "se but.wav",
                             "moji_l.text 転生石が足りません。（転生石が" +

@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 
 #include <QAbstractButton>
+#include <QApplication>
+#include <QCloseEvent>
 #include <QDeadlineTimer>
 #include <QMessageBox>
 #include <QPushButton>
@@ -61,7 +63,9 @@ TEST_F(QtDialogs, ConfirmationAsksWithItsCaptionIconAndJapaneseButtonsYesTheDefa
   EXPECT_EQ(seen_default, QStringLiteral("はい"));
 }
 
-TEST_F(QtDialogs, EscapeAndNoAnswerNoAndTheCloseBoxAnswersClosed) {
+// Only "はい" agrees: a question closed by its close box or by the window manager (Alt+F4 sends
+// the focused box a close event) agrees to nothing.
+TEST_F(QtDialogs, OnlyYesAgreesEscapeNoAndEveryCloseAnswerNo) {
   EXPECT_EQ(ask([](QMessageBox& box) { QTest::keyClick(&box, Qt::Key_Escape); }),
             toolkit::Answer::no);
   auto press = [](const char* utf8) {
@@ -73,7 +77,12 @@ TEST_F(QtDialogs, EscapeAndNoAnswerNoAndTheCloseBoxAnswersClosed) {
   };
   EXPECT_EQ(ask(press("いいえ")), toolkit::Answer::no);
   EXPECT_EQ(ask(press("はい")), toolkit::Answer::yes);
-  EXPECT_EQ(ask([](QMessageBox& box) { box.close(); }), toolkit::Answer::closed);
+  EXPECT_EQ(ask([](QMessageBox& box) { box.close(); }), toolkit::Answer::no);
+  EXPECT_EQ(ask([](QMessageBox& box) {
+              QCloseEvent close;
+              QApplication::sendEvent(&box, &close);
+            }),
+            toolkit::Answer::no);
 }
 
 TEST_F(QtDialogs, MessageAndErrorBoxesCarryTheApplicationTitleAndAnOkButton) {

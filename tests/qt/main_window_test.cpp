@@ -188,7 +188,8 @@ TEST_F(QtMainWindow, AClickedButtonTakesTheFocusSoSpacePressesItAgain) {
   EXPECT_TRUE(QApplication::focusWidget()->focusPolicy() & Qt::TabFocus);
 }
 
-TEST_F(QtMainWindow, NewGameStaysOnTheTitleOnEscapeAndStartsWhenTheDialogIsClosed) {
+// A question closed without an answer agrees to nothing: the saved character stays.
+TEST_F(QtMainWindow, NewGameStaysOnTheTitleOnEscapeOrAClosedQuestionAndStartsOnYes) {
   game::Application app(platform);
   app.start();
   auto& new_game = dynamic_cast<QPushButton&>(child(top(), "BitBtn3"));
@@ -199,6 +200,11 @@ TEST_F(QtMainWindow, NewGameStaysOnTheTitleOnEscapeAndStartsWhenTheDialogIsClose
   EXPECT_EQ(sjis::to_utf8(app.game().my.name), "ミミ");
 
   qt_test::when_box_opens([](QWidget& box) { box.close(); });
+  new_game.click();
+  EXPECT_TRUE(child(top(), "start_box").isVisible());
+  EXPECT_EQ(sjis::to_utf8(app.game().my.name), "ミミ");
+
+  qt_test::when_box_opens([](QWidget& box) { QTest::keyClick(&box, Qt::Key_Return); });
   new_game.click();
   EXPECT_FALSE(child(top(), "start_box").isVisible());
   EXPECT_EQ(sjis::to_utf8(app.game().my.name), "ゾエル");

@@ -14,8 +14,7 @@ std::string trimmed(const std::string& s) {
 
 toolkit::Answer answer_named(const std::string& word, int line) {
   if (word == "yes") return toolkit::Answer::yes;
-  if (word == "no" || word == "escape") return toolkit::Answer::no;
-  if (word == "close") return toolkit::Answer::closed;
+  if (word == "no" || word == "escape" || word == "close") return toolkit::Answer::no;
   throw ScriptError("line " + std::to_string(line) + ": answer must be yes, no, escape or close");
 }
 
