@@ -68,11 +68,18 @@ int main(int argc, char** argv) {
   qt::QtUi ui(sjis::lit("すやりん"));
   toolkit::SleepClock clock;
   toolkit::ClockSeededRandom random;
-  toolkit::Platform platform{ui, clock, random, sound.wave_mix(), sound.media_player(), base_dir};
+  toolkit::Platform platform{ui,
+                             clock,
+                             random,
+                             sound.wave_mix(),
+                             sound.media_player(),
+                             base_dir,
+                             state::portable_save_folder(base_dir),
+                             state::portable_submission_folder(base_dir)};
   game::Application app(platform);
   ui.set_zoom(starting_zoom(qapp));
   ui.set_on_zoom_chosen(remember_zoom);
-  app.start();
+  if (!app.start()) return 1;
   ui.after_first_frame([&sound] { sound.open_soon(); });
   return qapp.exec();
 }

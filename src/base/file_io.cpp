@@ -44,7 +44,7 @@ FileResult failure_from_errno() {
   return FileResult::failure(io_error_text(errno));
 }
 
-bool write_all(int fd, const std::string& bytes) {
+bool write_all(int fd, std::string_view bytes) {
   std::size_t done = 0;
   while (done < bytes.size()) {
     ssize_t n = ::write(fd, bytes.data() + done, bytes.size() - done);
@@ -112,15 +112,39 @@ std::string temporary_pattern(const std::filesystem::path& file) {
       .string();
 }
 
+// True unless the path names something that exists and is no regular file.
+bool absent_or_regular(const std::filesystem::path& file) {
+  struct stat info {};
+  if (::stat(file.c_str(), &info) != 0) return true;
+  return S_ISREG(info.st_mode);
+}
+
 // Writes the file over its old content, as the game did before it replaced files: a failure
-// midway leaves the lines written so far.
+// midway leaves the lines written so far. The file is emptied only once it is known to be a
+// regular file, never a device that happened to take its place.
 FileResult write_in_place(const std::filesystem::path& file, const std::string& bytes) {
-  Descriptor fd(::open(file.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC | O_NONBLOCK, 0644));
+  Descriptor fd(::open(file.c_str(), O_WRONLY | O_CREAT | O_CLOEXEC | O_NONBLOCK, 0644));
   if (!fd.valid()) return failure_from_errno();
-  if (!write_all(fd.get(), bytes) || ::fsync(fd.get()) != 0 || !fd.close()) {
+  struct stat info {};
+  if (::fstat(fd.get(), &info) != 0) return failure_from_errno();
+  if (!S_ISREG(info.st_mode)) return FileResult::failure(cannot_open_text());
+  if (::ftruncate(fd.get(), 0) != 0 || !write_all(fd.get(), bytes) || ::fsync(fd.get()) != 0 ||
+      !fd.close()) {
     return failure_from_errno();
   }
   return FileResult::success();
+}
+
+// Copies what is left of one descriptor into another.
+bool copy_all(int from, int to) {
+  std::vector<char> buffer(1 << 16);
+  for (;;) {
+    ssize_t n = ::read(from, buffer.data(), buffer.size());
+    if (n < 0 && errno == EINTR) continue;
+    if (n < 0) return false;
+    if (n == 0) return true;
+    if (!write_all(to, std::string_view(buffer.data(), static_cast<std::size_t>(n)))) return false;
+  }
 }
 
 bool is_temporary_of(const std::string& name, const std::string& file_name) {
@@ -160,6 +184,7 @@ FileResult read_file(const std::filesystem::path& file, std::string& bytes) {
 
 FileResult write_file_atomically(const std::filesystem::path& file, const std::string& bytes) {
   std::filesystem::path target = link_target(file);
+  if (!absent_or_regular(target)) return FileResult::failure(cannot_open_text());
   if (!may_replace(target)) return failure_from_errno();
   std::string temp = temporary_pattern(target);
   mode_t mode = mode_for(target);
@@ -178,6 +203,25 @@ FileResult write_file_atomically(const std::filesystem::path& file, const std::s
     return FileResult::failure(io_error_text(error));
   }
   sync_folder(target.parent_path());
+  return FileResult::success();
+}
+
+FileResult copy_to_new_file(const std::filesystem::path& file, const std::filesystem::path& copy) {
+  Descriptor from(::open(file.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK));
+  if (!from.valid()) return failure_from_errno();
+  struct stat info {};
+  if (::fstat(from.get(), &info) != 0) return failure_from_errno();
+  if (!S_ISREG(info.st_mode)) return FileResult::failure(cannot_open_text());
+  Descriptor to(::open(copy.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, info.st_mode & 0666));
+  if (!to.valid()) return failure_from_errno();
+  bool copied = copy_all(from.get(), to.get()) && ::fsync(to.get()) == 0;
+  if (copied) copied = to.close();
+  if (!copied) {
+    int error = errno;
+    ::unlink(copy.c_str());
+    return FileResult::failure(io_error_text(error));
+  }
+  sync_folder(copy.parent_path());
   return FileResult::success();
 }
 

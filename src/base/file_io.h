@@ -19,9 +19,15 @@ FileResult read_file(const std::filesystem::path& file, std::string& bytes);
 // Replaces the file with bytes so that it holds either its old or its new content, never a
 // part: the bytes go to a new file in the same folder, which is flushed to the disk and then
 // renamed over the old one. On failure the old file is untouched and the new one removed.
-// A symbolic link stays: the file it points to is replaced. A file the player may not write
-// is refused. In a folder where no new file can be made, the file is written in place.
+// A symbolic link stays: the file it points to is replaced. Only a regular file is replaced:
+// a folder, a device or a pipe (or a link to one) is refused, and so is a file the player may
+// not write. In a folder where no new file can be made, the file is emptied and written in
+// place, and flushed to the disk before this returns.
 FileResult write_file_atomically(const std::filesystem::path& file, const std::string& bytes);
+
+// Copies a regular file (or the one a link points to) to a new file `copy`, which must not
+// exist yet. The copy is flushed to the disk before this returns; a failed copy is removed.
+FileResult copy_to_new_file(const std::filesystem::path& file, const std::filesystem::path& copy);
 
 // Removes what an interrupted write_file_atomically of this file left in its folder.
 void remove_leftover_temporaries(const std::filesystem::path& file);

@@ -1,16 +1,23 @@
 #include "game/application.h"
 
+#include "base/sjis.h"
+
 namespace game {
 
 Application::Application(toolkit::Platform& platform) : platform_(platform) {}
 
-void Application::start() {
+bool Application::start() {
+  if (save_lock_.lock(platform_.save_dir) == base::FolderLock::Result::taken) {
+    platform_.ui.error_box(sjis::lit("ザンドリアはすでに起動しています。"));
+    return false;
+  }
   form1_ = std::make_unique<window::TForm1>(platform_, game_);
   form1_->FormCreate();
   story_main_window_ = std::make_unique<StoryMainWindow>(*form1_);
   form2_ = std::make_unique<story::TForm2>(platform_, game_, *story_main_window_);
   form1_->set_story_opener([this](int n) { return form2_->open_story(n); });
   form1_->form.show();
+  return true;
 }
 
 }  // namespace game

@@ -3,6 +3,7 @@
 
 #include <memory>
 
+#include "base/folder_lock.h"
 #include "game/story_main_window.h"
 #include "state/game_state.h"
 #include "story/tform2.h"
@@ -15,10 +16,12 @@ class Application {
  public:
   explicit Application(toolkit::Platform& platform);
 
-  // Makes the main window and runs its FormCreate (the load), makes the story window hidden
-  // and lets the main window open its chapters, then shows the main window. The toolkit's
-  // event loop runs the rest.
-  void start();
+  // Takes the lock on the player's save folder, makes the main window and runs its FormCreate
+  // (the load), makes the story window hidden and lets the main window open its chapters, then
+  // shows the main window. The toolkit's event loop runs the rest. When another copy of the
+  // game holds the save folder, an error box says so and nothing is made, read or written:
+  // false comes back and the program should end.
+  bool start();
 
   state::GameState& game() { return game_; }
   window::TForm1& form1() { return *form1_; }
@@ -26,6 +29,8 @@ class Application {
 
  private:
   toolkit::Platform& platform_;
+  // One copy of the game at a time on a save: the second would undo the first's progress.
+  base::FolderLock save_lock_;
   state::GameState game_;
   std::unique_ptr<window::TForm1> form1_;
   std::unique_ptr<StoryMainWindow> story_main_window_;

@@ -31,16 +31,30 @@ bool is_plain_file_name(const std::string& sjis_name) {
   return !std::filesystem::path(name).has_root_path();
 }
 
-std::filesystem::path save_file(const std::filesystem::path& base) {
-  return base / "dat" / "my.dat";
+std::filesystem::path portable_save_folder(const std::filesystem::path& base) {
+  return base / "dat";
 }
 
-std::filesystem::path save_backup_file(const std::filesystem::path& base) {
-  return base / "dat" / "my.dat.bak";
+std::filesystem::path portable_submission_folder(const std::filesystem::path& base) {
+  return base;
 }
 
-std::filesystem::path submission_file(const std::filesystem::path& base) {
-  return base / "投稿.txt";
+std::filesystem::path save_file(const std::filesystem::path& save_folder) {
+  return save_folder / "my.dat";
+}
+
+std::filesystem::path save_backup_file(const std::filesystem::path& save_folder) {
+  return save_folder / "my.dat.bak";
+}
+
+std::filesystem::path damaged_save_file(const std::filesystem::path& save_folder, int n) {
+  std::string name = "my.dat.damaged";
+  if (n > 1) name += "." + std::to_string(n);
+  return save_folder / name;
+}
+
+std::filesystem::path submission_file(const std::filesystem::path& submission_folder) {
+  return submission_folder / "投稿.txt";
 }
 
 }  // namespace state

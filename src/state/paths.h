@@ -21,9 +21,20 @@ std::filesystem::path cg_file(const std::filesystem::path& base, const std::stri
 // "..", without a path separator of any platform and without a root or drive. The game's data
 // name files too, and must not make it read elsewhere.
 bool is_plain_file_name(const std::string& sjis_name);
-std::filesystem::path save_file(const std::filesystem::path& base);
-// The save before the last one: my.dat as it was before it was last replaced.
-std::filesystem::path save_backup_file(const std::filesystem::path& base);
-std::filesystem::path submission_file(const std::filesystem::path& base);
+
+// The folders of the player's own files when they lie beside the executable: my.dat and its
+// backup in dat, the submission file in the folder itself.
+std::filesystem::path portable_save_folder(const std::filesystem::path& base);
+std::filesystem::path portable_submission_folder(const std::filesystem::path& base);
+
+// my.dat, in the folder of the player's save.
+std::filesystem::path save_file(const std::filesystem::path& save_folder);
+// The save as it was when the game last started: my.dat.bak beside my.dat.
+std::filesystem::path save_backup_file(const std::filesystem::path& save_folder);
+// Where a save that could not be read whole is kept: my.dat.damaged beside my.dat, or, when
+// that is taken, my.dat.damaged.2, .3 and on (n counts from 1).
+std::filesystem::path damaged_save_file(const std::filesystem::path& save_folder, int n);
+// 投稿.txt, in its folder.
+std::filesystem::path submission_file(const std::filesystem::path& submission_folder);
 
 }  // namespace state

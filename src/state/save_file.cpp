@@ -55,7 +55,12 @@ class LineReader {
     number(value);
     if (result_.ok) field = static_cast<std::uint8_t>(value & 0xFF);
   }
-  const base::FileResult& result() const { return result_; }
+  SaveReading result() const {
+    SaveReading reading;
+    static_cast<base::FileResult&>(reading) = result_;
+    reading.whole = result_.ok && !in_.ran_out();
+    return reading;
+  }
 
  private:
   TextReader in_;
@@ -79,7 +84,7 @@ class LineWriter {
 
 }  // namespace
 
-base::FileResult read_save(const std::string& bytes, tmy& my) {
+SaveReading read_save(const std::string& bytes, tmy& my) {
   LineReader reader(bytes);
   visit_save_lines(reader, my);
   return reader.result();

@@ -10,10 +10,17 @@ namespace state {
 
 constexpr int kSaveFileLines = 1094;
 
+// What reading a save gave: a failure, or success with or without every line.
+struct SaveReading : base::FileResult {
+  // Every line of the record was there and held its value: the file can stand for the record.
+  // A failure, and a file that ends early (or at a byte 26), are not whole.
+  bool whole = false;
+};
+
 // Fills the record from the file's bytes in line order. A number line that holds no number
 // ends the reading with a failure; the fields read before it keep their new values and the
 // rest keep theirs. A file that ends early leaves 0 in the numbers it does not reach.
-base::FileResult read_save(const std::string& bytes, tmy& my);
+SaveReading read_save(const std::string& bytes, tmy& my);
 
 // The file's bytes for the record.
 std::string write_save(const tmy& my);

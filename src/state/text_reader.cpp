@@ -25,6 +25,7 @@ void TextReader::skip_rest_of_line() {
 }
 
 std::string TextReader::read_line() {
+  if (at_end()) ran_out_ = true;
   std::size_t start = pos_;
   std::size_t end = bytes_.find(kCr, pos_);
   if (end == std::string::npos) end = bytes_.size();
@@ -35,7 +36,10 @@ std::string TextReader::read_line() {
 
 std::optional<std::int32_t> TextReader::read_number() {
   while (!at_end() && peek() <= 32) ++pos_;
-  if (at_end()) return 0;
+  if (at_end()) {
+    ran_out_ = true;
+    return 0;
+  }
   std::string token;
   while (!at_end() && peek() > 32 && token.size() < kMaxNumberBytes) token += bytes_[pos_++];
   skip_rest_of_line();

@@ -21,6 +21,10 @@ class TextReader {
   // the rest of its line is skipped. Nothing when that run is no signed 32-bit decimal.
   std::optional<std::int32_t> read_number();
 
+  // True once a line or a number was asked for after the end of the file: the file was
+  // shorter than what was read from it.
+  bool ran_out() const { return ran_out_; }
+
  private:
   void skip_rest_of_line();
   bool at_end() const { return pos_ >= bytes_.size(); }
@@ -28,6 +32,7 @@ class TextReader {
 
   std::string bytes_;
   std::size_t pos_ = 0;
+  bool ran_out_ = false;
 };
 
 // The signed 32-bit decimal value of the text, with an optional sign; nothing otherwise.

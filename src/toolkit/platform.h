@@ -17,7 +17,9 @@ struct Platform {
   Random& random;
   WaveMix& wave_mix;
   MediaPlayer& media_player;
-  std::filesystem::path base_dir;  // the folder that holds the executable
+  std::filesystem::path base_dir;        // the game's data: the folders dat and cg
+  std::filesystem::path save_dir;        // the player's save my.dat and its backup
+  std::filesystem::path submission_dir;  // the submission file 投稿.txt
 };
 
 }  // namespace toolkit

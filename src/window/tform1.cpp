@@ -14,6 +14,7 @@ TForm1::TForm1(toolkit::Platform& platform, state::GameState& game)
       platform_(platform),
       game_(game),
       my(game.my),
+      files_(platform.base_dir, platform.save_dir, platform.submission_dir),
       sound_(platform.wave_mix, platform.media_player, platform.base_dir,
              [this] { return form.visible(); }) {
   connect_handlers();

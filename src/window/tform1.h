@@ -7,6 +7,7 @@
 #include <string>
 
 #include "sound/game_sound.h"
+#include "state/game_files.h"
 #include "state/game_state.h"
 #include "toolkit/platform.h"
 #include "window/status_inputs.h"
@@ -33,7 +34,7 @@ class TForm1 : public TForm1Design {
   // Operations shared by the handlers.
   void new_game();
   void load_data();
-  bool save_data();
+  state::Saved save_data();
   void refresh_status();
   void show_msg(const std::string& text);
   void flash_cg();
@@ -159,13 +160,14 @@ class TForm1 : public TForm1Design {
   toolkit::Platform& platform_;
   state::GameState& game_;
   state::tmy& my;
+  state::GameFiles files_;
   sound::GameSound sound_;
   // What the status panel shows now; none before the first refresh.
   std::optional<StatusInputs> shown_;
   // The last refresh changed the record or a control.
   bool refresh_changed_ = true;
   std::function<bool(int)> story_opener_;
-  // A close failed to save; the next failing close offers to quit without saving.
+  // A close failed to save everything; the next failing close offers to quit without it.
   bool save_failed_ = false;
 };
 

@@ -1,7 +1,6 @@
 // Start-up, the title screen and the end of the program.
 
 #include "base/sjis.h"
-#include "state/game_files.h"
 #include "state/media_files.h"
 #include "window/tform1.h"
 
@@ -14,14 +13,20 @@ void TForm1::FormCreate() {
   load_data();
 }
 
+// A close that could not write everything keeps the window open once; the next one that fails
+// asks whether to quit without what failed.
 bool TForm1::FormClose() {
-  if (save_data()) return true;
+  state::Saved saved = save_data();
+  if (saved == state::Saved::everything) return true;
   if (!save_failed_) {
     save_failed_ = true;
     return false;
   }
-  return platform_.ui.confirm(lit("セーブできませんでした。セーブせずに終了しますか？")) ==
-         toolkit::Answer::yes;
+  std::string question =
+      saved == state::Saved::nothing
+          ? lit("セーブできませんでした。セーブせずに終了しますか？")
+          : lit("セーブは済みましたが、投稿.txtを書き込めませんでした。書き込まずに終了しますか？");
+  return platform_.ui.confirm(question) == toolkit::Answer::yes;
 }
 
 void TForm1::FormDestroy() {
@@ -33,11 +38,11 @@ void TForm1::new_game() {
 }
 
 void TForm1::load_data() {
-  state::load_data(game_, platform_.base_dir, platform_.ui);
+  files_.load_data(game_, platform_.ui);
 }
 
-bool TForm1::save_data() {
-  return state::save_data(game_, platform_.base_dir, platform_.ui);
+state::Saved TForm1::save_data() {
+  return files_.save_data(game_, platform_.ui);
 }
 
 void TForm1::bClick() {

@@ -12,6 +12,7 @@
 #include "fakes/temp_folder.h"
 #include "game/application.h"
 #include "state/game_state.h"
+#include "state/paths.h"
 #include "state/save_file.h"
 
 namespace {
@@ -44,8 +45,14 @@ TEST_P(GameWindowSoundTest, TheGameStartsPlaysAndClosesCleanly) {
   audio::AudioSystem audio(ui_queue.poster());
   bool has_device = !audio.driver().empty();
   EXPECT_EQ(has_device, std::string(GetParam()) == "dummy");
-  toolkit::Platform platform{fake.ui,          fake.clock,           fake.random,
-                             audio.wave_mix(), audio.media_player(), folder.path()};
+  toolkit::Platform platform{fake.ui,
+                             fake.clock,
+                             fake.random,
+                             audio.wave_mix(),
+                             audio.media_player(),
+                             folder.path(),
+                             state::portable_save_folder(folder.path()),
+                             state::portable_submission_folder(folder.path())};
   {
     game::Application app(platform);
     app.start();

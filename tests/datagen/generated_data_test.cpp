@@ -127,7 +127,7 @@ TEST_F(GeneratedData, StaffRollEndsWithEndAndEachLineFitsTheStoryPicture) {
 
 TEST_F(GeneratedData, DefaultSaveIsANewGameOfZoel) {
   state::tmy loaded;
-  ASSERT_TRUE(state::read_save(dat_bytes("my.dat"), loaded).ok);
+  ASSERT_TRUE(state::read_save(dat_bytes("my.dat"), loaded).whole);
   state::tmy fresh;
   state::new_game(fresh);
   fresh.name = sjis::from_utf8("ゾエル");
@@ -138,8 +138,10 @@ TEST_F(GeneratedData, GameLoadsEverythingWithoutAnErrorBox) {
   fakes::Tape tape;
   fakes::FakeUi ui{tape};
   state::GameState game;
-  state::load_data(game, folder_->path(), ui);
+  state::GameFiles files{folder_->path(), folder_->path() / "dat", folder_->path()};
+  files.load_data(game, ui);
   EXPECT_TRUE(ui.errors().empty());
+  EXPECT_TRUE(ui.messages().empty());
   EXPECT_EQ(game.my.lv, 1);
   EXPECT_FALSE(game.enemies.get(0).name.empty());
   EXPECT_FALSE(game.jobs.get(0).empty());

@@ -11,6 +11,7 @@
 #include "fakes/tape.h"
 #include "fakes/temp_folder.h"
 #include "qt/qt_ui.h"
+#include "state/paths.h"
 #include "toolkit/platform.h"
 
 namespace qt_test {
@@ -30,7 +31,14 @@ class GameOnQt {
   fakes::FakeWaveMix wave_mix{tape};
   fakes::FakeMediaPlayer media_player{tape};
   qt::QtUi ui;
-  toolkit::Platform platform{ui, clock, random, wave_mix, media_player, folder.path()};
+  toolkit::Platform platform{ui,
+                             clock,
+                             random,
+                             wave_mix,
+                             media_player,
+                             folder.path(),
+                             state::portable_save_folder(folder.path()),
+                             state::portable_submission_folder(folder.path())};
 };
 
 }  // namespace qt_test

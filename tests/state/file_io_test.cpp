@@ -2,16 +2,16 @@
 
 #include <gtest/gtest.h>
 #include <sys/stat.h>
+#include <sys/sysmacros.h>
 #include <sys/types.h>
-#include <sys/wait.h>
 #include <unistd.h>
 
 #include <filesystem>
-#include <functional>
 #include <string>
 
-#include "fakes/temp_folder.h"
 #include "base/sjis.h"
+#include "fakes/other_user.h"
+#include "fakes/temp_folder.h"
 
 namespace {
 
@@ -29,19 +29,7 @@ std::string write_error(const fs::path& file, const std::string& bytes) {
   return result.ok ? "" : sjis::to_utf8(result.message);
 }
 
-// Runs the check as a user who owns none of the files, so that file modes apply even when the
-// tests run as root; true when the check held.
-bool as_other_user(const std::function<bool()>& check) {
-  if (::geteuid() != 0) return check();
-  pid_t child = ::fork();
-  if (child == 0) {
-    bool held = ::setgid(65534) == 0 && ::setuid(65534) == 0 && check();
-    ::_exit(held ? 0 : 1);
-  }
-  int status = 0;
-  ::waitpid(child, &status, 0);
-  return WIFEXITED(status) && WEXITSTATUS(status) == 0;
-}
+using fakes::as_other_user;
 
 TEST(FileIo, ReadsOnlyRegularFiles) {
   fakes::TempFolder folder;
@@ -84,6 +72,61 @@ TEST(FileIo, ReplacingALinkWritesWhereItPointsAndKeepsTheLink) {
   EXPECT_EQ(folder.read("saves/real.dat"), "new");
   EXPECT_TRUE(fs::is_symlink(folder.path() / "dat/dangling.dat"));
   EXPECT_EQ(folder.read("saves/new.dat"), "first");
+}
+
+// A device or a pipe in the file's place, or a link to one, is never replaced by a plain file
+// nor written, whether the folder takes new files or not. The device is a null device made in
+// the test's own folder, so that a failure cannot replace one of the system's.
+TEST(FileIo, OnlyRegularFilesAreReplaced) {
+  fakes::TempFolder folder;
+  const fs::path dat = folder.path() / "dat";
+  fs::create_directories(dat);
+  ASSERT_EQ(::mkfifo((dat / "fifo").c_str(), 0666), 0);
+  if (::mknod((dat / "null").c_str(), S_IFCHR | 0666, ::makedev(1, 3)) != 0) {
+    GTEST_SKIP() << "making a device node needs root";
+  }
+  fs::create_directory(dat / "folder");
+  fs::create_symlink("fifo", dat / "to_fifo");
+  fs::create_symlink("null", dat / "to_null");
+  const char* targets[] = {"fifo", "null", "folder", "to_fifo", "to_null"};
+  auto untouched = [&] {
+    return fs::is_fifo(dat / "fifo") && fs::is_character_file(dat / "null") &&
+           fs::is_directory(dat / "folder") && fs::is_symlink(dat / "to_fifo") &&
+           fs::is_symlink(dat / "to_null");
+  };
+  for (const char* target : targets) {
+    EXPECT_EQ(write_error(dat / target, "new"), "ﾌｧｲﾙを開けません") << target;
+  }
+  EXPECT_TRUE(untouched());
+  // Where no new file can be made, the in-place writing refuses them the same way.
+  fs::permissions(folder.path(), fs::perms::all);
+  fs::permissions(dat, fs::perms::owner_all | fs::perms::others_read | fs::perms::others_exec);
+  EXPECT_TRUE(as_other_user([&] {
+    for (const char* target : {"fifo", "null", "to_fifo", "to_null"}) {
+      if (write_error(dat / target, "new") != "ﾌｧｲﾙを開けません") return false;
+    }
+    return true;
+  }));
+  EXPECT_TRUE(untouched());
+}
+
+TEST(FileIo, ACopyGoesOnlyToANewFileAndOnlyFromARegularOne) {
+  fakes::TempFolder folder;
+  folder.write("my.dat", "damaged");
+  folder.write("taken", "keep");
+  ASSERT_EQ(::mkfifo((folder.path() / "fifo").c_str(), 0666), 0);
+  auto copy_error = [&](const char* from, const char* to) {
+    base::FileResult r = base::copy_to_new_file(folder.path() / from, folder.path() / to);
+    return r.ok ? "" : sjis::to_utf8(r.message);
+  };
+  EXPECT_EQ(copy_error("my.dat", "copy"), "");
+  EXPECT_EQ(folder.read("copy"), "damaged");
+  EXPECT_NE(copy_error("my.dat", "taken"), "");
+  EXPECT_EQ(folder.read("taken"), "keep");
+  EXPECT_EQ(copy_error("fifo", "from_fifo"), "ﾌｧｲﾙを開けません");
+  EXPECT_EQ(copy_error("missing", "from_missing"), "ﾌｧｲﾙが見つかりません");
+  EXPECT_FALSE(fs::exists(folder.path() / "from_fifo"));
+  EXPECT_FALSE(fs::exists(folder.path() / "from_missing"));
 }
 
 TEST(FileIo, AFileThePlayerMayNotWriteIsRefusedAndKept) {

@@ -3,12 +3,17 @@
 #include <gtest/gtest.h>
 #include <signal.h>
 #include <sys/resource.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 #include <set>
 #include <string>
+#include <vector>
 
+#include "base/file_io.h"
 #include "base/sjis.h"
 #include "fakes/fake_ui.h"
+#include "fakes/other_user.h"
 #include "fakes/tape.h"
 #include "fakes/temp_folder.h"
 #include "state/save_file.h"
@@ -23,10 +28,11 @@ std::string lines(std::initializer_list<const char*> utf8_lines) {
 
 class GameFiles : public ::testing::Test {
  protected:
-  void write_data_files() {
-    folder.write("dat/name.dat", lines({"スライム", "コウモリ"}));
-    folder.write("dat/staff.dat", lines({"スタッフ", "end"}));
-    folder.write("dat/job.dat", lines({"旅人", "ナイト"}));
+  void write_data_files() { write_data_files_into(folder); }
+  static void write_data_files_into(const fakes::TempFolder& into) {
+    into.write("dat/name.dat", lines({"スライム", "コウモリ"}));
+    into.write("dat/staff.dat", lines({"スタッフ", "end"}));
+    into.write("dat/job.dat", lines({"旅人", "ナイト"}));
   }
 
   // The names of the files in a folder below the test's folder.
@@ -42,6 +48,7 @@ class GameFiles : public ::testing::Test {
   fakes::Tape tape;
   fakes::FakeUi ui{tape};
   state::GameState game;
+  state::GameFiles files{folder.path(), folder.path() / "dat", folder.path()};
 };
 
 TEST_F(GameFiles, LoadsTheSaveAndTheThreeDataFiles) {
@@ -52,7 +59,7 @@ TEST_F(GameFiles, LoadsTheSaveAndTheThreeDataFiles) {
   folder.write("dat/my.dat", state::write_save(saved));
   write_data_files();
 
-  state::load_data(game, folder.path(), ui);
+  files.load_data(game, ui);
 
   EXPECT_TRUE(ui.errors().empty());
   EXPECT_EQ(game.my.gold, 345);
@@ -64,7 +71,7 @@ TEST_F(GameFiles, LoadsTheSaveAndTheThreeDataFiles) {
 
 TEST_F(GameFiles, MissingSaveShowsTheErrorBoxAndStillReadsTheDataFiles) {
   write_data_files();
-  state::load_data(game, folder.path(), ui);
+  files.load_data(game, ui);
   ASSERT_EQ(ui.errors().size(), 1u);
   EXPECT_EQ(ui.errors()[0], "ﾌｧｲﾙが見つかりません.");
   EXPECT_EQ(game.my.lv, 0);
@@ -76,7 +83,7 @@ TEST_F(GameFiles, MissingSaveShowsTheErrorBoxAndStillReadsTheDataFiles) {
 TEST_F(GameFiles, BadNumberInTheSaveStillReadsTheDataFiles) {
   folder.write("dat/my.dat", "zoel\r\n3\r\nabc\r\n");
   write_data_files();
-  state::load_data(game, folder.path(), ui);
+  files.load_data(game, ui);
   ASSERT_EQ(ui.errors().size(), 1u);
   EXPECT_EQ(ui.errors()[0], "入力値が数値ではありません.");
   EXPECT_EQ(game.my.name, "zoel");
@@ -87,7 +94,7 @@ TEST_F(GameFiles, BadNumberInTheSaveStillReadsTheDataFiles) {
 TEST_F(GameFiles, EachMissingDataFileHasItsOwnErrorBox) {
   folder.write("dat/my.dat", state::write_save(state::tmy{}));
   folder.write("dat/staff.dat", lines({"a"}));
-  state::load_data(game, folder.path(), ui);
+  files.load_data(game, ui);
   EXPECT_EQ(ui.errors().size(), 2u);  // name.dat and job.dat
   EXPECT_EQ(game.staff.get(0), "a");
 }
@@ -98,7 +105,7 @@ TEST_F(GameFiles, ShortNameFileLeavesTheRestEmpty) {
   folder.write("dat/my.dat", state::write_save(state::tmy{}));
   write_data_files();
   folder.write("dat/name.dat", ten);
-  state::load_data(game, folder.path(), ui);
+  files.load_data(game, ui);
   EXPECT_TRUE(ui.errors().empty());
   EXPECT_EQ(game.enemies.get(9).name, "e9");
   for (int i = 10; i < 256; ++i) ASSERT_EQ(game.enemies.get(i).name, "") << i;
@@ -113,36 +120,39 @@ TEST_F(GameFiles, SaveWritesTheSaveAndTheSubmissionFile) {
   game.my.point = 4500;
   game.jobs.set(2, sjis::from_utf8("シスター"));
 
-  ASSERT_TRUE(state::save_data(game, folder.path(), ui));
+  ASSERT_EQ(files.save_data(game, ui), state::Saved::everything);
 
   EXPECT_EQ(folder.read("dat/my.dat"), state::write_save(game.my));
   EXPECT_EQ(folder.read("投稿.txt"), lines({"★ヴェルダ・データ", "名前:ゾエル", "LV:7",
                                             "JOB:シスター", "POINT:4500点 Rank:"}));
   game.my.point = 9999;
   game.my.job = 40;  // no name: "JOB:" alone
-  ASSERT_TRUE(state::save_data(game, folder.path(), ui));
+  ASSERT_EQ(files.save_data(game, ui), state::Saved::everything);
   EXPECT_EQ(folder.read("投稿.txt"), lines({"★ヴェルダ・データ", "名前:ゾエル", "LV:7",
                                             "JOB:", "POINT:9999点 Rank:さよなら！！"}));
-  // No temporary file is left behind: the save and the save before it.
-  EXPECT_EQ(files_of("dat"), (std::set<std::string>{"my.dat", "my.dat.bak"}));
+  // No temporary file is left behind, and no backup: the run started from no save.
+  EXPECT_EQ(files_of("dat"), (std::set<std::string>{"my.dat"}));
 }
 
-TEST_F(GameFiles, EachSaveKeepsThePreviousSaveAsTheBackup) {
+// my.dat.bak is the save the run started from, whatever the closes of the run write, so that
+// a retried close never copies the session's own save over it.
+TEST_F(GameFiles, TheBackupIsTheSaveTheRunStartedFrom) {
   std::filesystem::create_directories(folder.path() / "dat");
-  ASSERT_TRUE(state::save_data(game, folder.path(), ui));
+  ASSERT_EQ(files.save_data(game, ui), state::Saved::everything);
   EXPECT_FALSE(std::filesystem::exists(folder.path() / "dat/my.dat.bak"));  // nothing to keep
 
-  std::string edited = "zoel\n3\nabc\n";  // loads as zeros from line 3 on
-  folder.write("dat/my.dat", edited);
-  state::load_data(game, folder.path(), ui);
-  ASSERT_TRUE(state::save_data(game, folder.path(), ui));
-  EXPECT_EQ(folder.read("dat/my.dat.bak"), edited);
-  EXPECT_EQ(folder.read("dat/my.dat"), state::write_save(game.my));
-
-  std::string first = folder.read("dat/my.dat");
-  game.my.gold = 5;
-  ASSERT_TRUE(state::save_data(game, folder.path(), ui));
-  EXPECT_EQ(folder.read("dat/my.dat.bak"), first);
+  state::tmy started;
+  started.name = "start";
+  folder.write("dat/my.dat", state::write_save(started));
+  folder.write("dat/my.dat.bak", "older");
+  state::GameFiles run{folder.path(), folder.path() / "dat", folder.path()};
+  run.load_data(game, ui);
+  for (int gold : {5, 6}) {
+    game.my.gold = gold;
+    ASSERT_EQ(run.save_data(game, ui), state::Saved::everything);
+    EXPECT_EQ(folder.read("dat/my.dat.bak"), state::write_save(started));
+    EXPECT_EQ(folder.read("dat/my.dat"), state::write_save(game.my));
+  }
 }
 
 TEST_F(GameFiles, StartRemovesTheTemporariesOfAnInterruptedSave) {
@@ -151,13 +161,13 @@ TEST_F(GameFiles, StartRemovesTheTemporariesOfAnInterruptedSave) {
   folder.write("dat/.my.dat.Qx81aZ", "half");
   folder.write("dat/.my.dat.bak.Qx81aZ", "half");
   folder.write(".投稿.txt.Qx81aZ", "half");
-  state::load_data(game, folder.path(), ui);
+  files.load_data(game, ui);
   EXPECT_EQ(files_of("dat"), (std::set<std::string>{"job.dat", "my.dat", "name.dat", "staff.dat"}));
   EXPECT_FALSE(std::filesystem::exists(folder.path() / ".投稿.txt.Qx81aZ"));
 }
 
 TEST_F(GameFiles, SaveIntoAMissingFolderFailsWithTheErrorBox) {
-  EXPECT_FALSE(state::save_data(game, folder.path(), ui));
+  EXPECT_EQ(files.save_data(game, ui), state::Saved::nothing);
   ASSERT_EQ(ui.errors().size(), 1u);
   EXPECT_EQ(ui.errors()[0], "ﾌｧｲﾙが見つかりません.");
   EXPECT_FALSE(std::filesystem::exists(folder.path() / "投稿.txt"));
@@ -192,28 +202,185 @@ TEST_F(GameFiles, WriteThatFailsMidwayLeavesTheOldSaveIntact) {
   game.my = old_record;
   game.my.name = std::string(20000, 'x');  // far more than the limit below
 
-  bool saved;
+  state::Saved saved;
   {
     FileSizeLimit limit(8192);
-    saved = state::save_data(game, folder.path(), ui);
+    saved = files.save_data(game, ui);
   }
 
-  EXPECT_FALSE(saved);
+  EXPECT_EQ(saved, state::Saved::nothing);
   ASSERT_EQ(ui.errors().size(), 1u);
   EXPECT_EQ(ui.errors()[0], "ﾃﾞｨｽｸに空きがありません.");
   EXPECT_EQ(folder.read("dat/my.dat"), old_bytes);
   EXPECT_FALSE(std::filesystem::exists(folder.path() / "投稿.txt"));
   // The half-written new file is gone.
-  EXPECT_EQ(files_of("dat"), (std::set<std::string>{"my.dat", "my.dat.bak"}));
+  EXPECT_EQ(files_of("dat"), (std::set<std::string>{"my.dat"}));
 }
 
-TEST_F(GameFiles, SubmissionFailureLeavesTheSaveWritten) {
+TEST_F(GameFiles, SubmissionFailureLeavesTheSaveWrittenAndNamesTheFile) {
   std::filesystem::create_directories(folder.path() / "dat");
   std::filesystem::create_directories(folder.path() / "投稿.txt");  // a folder in its place
   game.my.name = "x";
-  EXPECT_FALSE(state::save_data(game, folder.path(), ui));
-  EXPECT_EQ(ui.errors().size(), 1u);
+  EXPECT_EQ(files.save_data(game, ui), state::Saved::save_only);
+  EXPECT_EQ(ui.errors(), std::vector<std::string>{"投稿.txt: ﾌｧｲﾙを開けません."});
   EXPECT_EQ(folder.read("dat/my.dat"), state::write_save(game.my));
+}
+
+// A record with owned land all along the road, to tell a whole save from a cut one.
+state::tmy landowner() {
+  state::tmy my;
+  state::new_game(my);
+  my.name = "owner";
+  for (int i = 0; i < 342; ++i) my.land.set(i, state::owned);
+  my.gold = 777;
+  return my;
+}
+
+std::string with_line(std::string bytes, int line, const std::string& text) {
+  std::size_t start = 0;
+  for (int i = 1; i < line; ++i) start = bytes.find("\r\n", start) + 2;
+  return bytes.replace(start, bytes.find("\r\n", start) - start, text);
+}
+
+// A save that did not load whole is copied aside once before the first save replaces it, and a
+// box names the copy; the game itself goes on with what the file gave.
+TEST_F(GameFiles, ASaveThatDidNotLoadWholeIsKeptAsideBeforeItIsReplaced) {
+  const std::string whole = state::write_save(landowner());
+  std::string stray_end = whole;
+  stray_end[stray_end.find("\r\n", 30) + 2] = 26;  // a byte 26 near line 20 ends the file
+  struct Case {
+    const char* what;
+    std::string bytes;
+    std::vector<std::string> load_errors;
+  };
+  const Case cases[] = {
+      {"a bad number on line 600", with_line(whole, 600, "x1"), {"入力値が数値ではありません."}},
+      {"a byte 26 early", stray_end, {}},
+      {"empty", "", {}},
+  };
+  for (const Case& c : cases) {
+    fakes::TempFolder here;
+    write_data_files_into(here);
+    here.write("dat/my.dat", c.bytes);
+    fakes::Tape tape_here;
+    fakes::FakeUi ui_here{tape_here};
+    state::GameState game_here;
+    state::GameFiles run{here.path(), here.path() / "dat", here.path()};
+    run.load_data(game_here, ui_here);
+    EXPECT_EQ(ui_here.errors(), c.load_errors) << c.what;
+    EXPECT_TRUE(ui_here.messages().empty()) << c.what;
+
+    for (int close = 0; close < 2; ++close) {
+      ASSERT_EQ(run.save_data(game_here, ui_here), state::Saved::everything) << c.what;
+    }
+    EXPECT_EQ(here.read("dat/my.dat.damaged"), c.bytes) << c.what;
+    EXPECT_FALSE(std::filesystem::exists(here.path() / "dat/my.dat.damaged.2")) << c.what;
+    EXPECT_EQ(ui_here.messages(),
+              std::vector<std::string>{
+                  "読み込めなかったセーブファイル my.dat を my.dat.damaged として残しました。"})
+        << c.what;
+    EXPECT_EQ(here.read("dat/my.dat"), state::write_save(game_here.my)) << c.what;
+  }
+}
+
+TEST_F(GameFiles, AnEarlierDamagedCopyIsNeverOverwritten) {
+  write_data_files();
+  folder.write("dat/my.dat", "cut\r\n");
+  folder.write("dat/my.dat.damaged", "first");
+  files.load_data(game, ui);
+  ASSERT_EQ(files.save_data(game, ui), state::Saved::everything);
+  EXPECT_EQ(folder.read("dat/my.dat.damaged"), "first");
+  EXPECT_EQ(folder.read("dat/my.dat.damaged.2"), "cut\r\n");
+}
+
+TEST_F(GameFiles, ASaveTooLargeToReadIsKeptAsideToo) {
+  write_data_files();
+  folder.write("dat/my.dat", "");
+  std::filesystem::resize_file(folder.path() / "dat/my.dat", base::kMaxReadBytes + 1);
+  files.load_data(game, ui);
+  EXPECT_EQ(ui.errors(), std::vector<std::string>{"ﾌｧｲﾙが大きすぎます."});
+  ASSERT_EQ(files.save_data(game, ui), state::Saved::everything);
+  EXPECT_EQ(std::filesystem::file_size(folder.path() / "dat/my.dat.damaged"),
+            base::kMaxReadBytes + 1);
+}
+
+// When my.dat does not load whole and the backup does, the game goes on from the backup and
+// says so; the damaged my.dat is still kept aside, and the backup stays as it is.
+TEST_F(GameFiles, ADamagedSaveGivesWayToAWholeBackup) {
+  const std::string backup = state::write_save(landowner());
+  const std::string damaged = backup.substr(0, backup.size() / 2);
+  for (const char* save : {"damaged", "missing"}) {
+    fakes::TempFolder here;
+    write_data_files_into(here);
+    if (std::string(save) == "damaged") here.write("dat/my.dat", damaged);
+    here.write("dat/my.dat.bak", backup);
+    fakes::Tape tape_here;
+    fakes::FakeUi ui_here{tape_here};
+    state::GameState game_here;
+    state::GameFiles run{here.path(), here.path() / "dat", here.path()};
+    run.load_data(game_here, ui_here);
+    EXPECT_TRUE(ui_here.errors().empty()) << save;
+    ASSERT_EQ(ui_here.messages().size(), 1u) << save;
+    EXPECT_EQ(ui_here.messages()[0],
+              "セーブファイル my.dat を最後まで読めなかったため、ひとつ前のセーブ my.dat.bak "
+              "から続けます。");
+    EXPECT_EQ(game_here.my, landowner()) << save;
+
+    game_here.my.gold = 1;
+    ASSERT_EQ(run.save_data(game_here, ui_here), state::Saved::everything) << save;
+    EXPECT_EQ(here.read("dat/my.dat.bak"), backup) << save;
+    EXPECT_EQ(here.read("dat/my.dat"), state::write_save(game_here.my)) << save;
+    EXPECT_EQ(std::filesystem::exists(here.path() / "dat/my.dat.damaged"),
+              std::string(save) == "damaged");
+  }
+}
+
+// A my.dat that is a pipe or a device, or a link to one, is neither read as a save nor replaced:
+// the close fails with the error box. The device is a null device made in the test's folder.
+TEST_F(GameFiles, ASaveThatIsNoRegularFileIsNeverReplaced) {
+  write_data_files();
+  const std::filesystem::path dat = folder.path() / "dat";
+  ASSERT_EQ(::mkfifo((dat / "fifo").c_str(), 0666), 0);
+  std::filesystem::create_symlink("fifo", dat / "my.dat");
+  files.load_data(game, ui);
+  EXPECT_EQ(ui.errors(), std::vector<std::string>{"ﾌｧｲﾙを開けません."});
+  EXPECT_EQ(files.save_data(game, ui), state::Saved::nothing);
+  EXPECT_EQ(ui.errors().back(), "ﾌｧｲﾙを開けません.");
+  EXPECT_TRUE(std::filesystem::is_fifo(dat / "fifo"));
+  EXPECT_TRUE(std::filesystem::is_symlink(dat / "my.dat"));
+  EXPECT_FALSE(std::filesystem::exists(dat / "my.dat.damaged"));
+  EXPECT_FALSE(std::filesystem::exists(folder.path() / "投稿.txt"));
+}
+
+// Where the save's folder takes no new files, my.dat.bak and my.dat are each emptied and written
+// in place: the backup first, so that a save cut off midway leaves the backup whole, and the next
+// start goes on from it and says so.
+TEST_F(GameFiles, InPlaceTheBackupIsWholeBeforeTheSaveIsTouched) {
+  write_data_files();
+  const state::tmy started = landowner();
+  folder.write("dat/my.dat", state::write_save(started));
+  folder.write("dat/my.dat.bak", "an older save");
+  namespace fs = std::filesystem;
+  fs::permissions(folder.path(), fs::perms::all);
+  fs::permissions(folder.path() / "dat",
+                  fs::perms::owner_all | fs::perms::others_read | fs::perms::others_exec);
+  for (const char* name : {"dat/my.dat", "dat/my.dat.bak"}) {
+    ASSERT_EQ(::chown((folder.path() / name).c_str(), fakes::kOtherUser, fakes::kOtherUser), 0);
+  }
+  EXPECT_TRUE(fakes::as_other_user([&] {
+    files.load_data(game, ui);
+    game.my.name = std::string(20000, 'x');  // far more than the limit below
+    FileSizeLimit limit(8192);
+    return files.save_data(game, ui) == state::Saved::nothing;
+  }));
+  EXPECT_EQ(folder.read("dat/my.dat.bak"), state::write_save(started));
+  EXPECT_EQ(fs::file_size(folder.path() / "dat/my.dat"), 8192u);  // cut off midway
+
+  state::GameState next;
+  state::GameFiles next_run{folder.path(), folder.path() / "dat", folder.path()};
+  next_run.load_data(next, ui);
+  EXPECT_EQ(next.my, started);
+  EXPECT_EQ(ui.messages().size(), 1u);
 }
 
 }  // namespace

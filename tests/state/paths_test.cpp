@@ -23,8 +23,10 @@ TEST(Paths, TheExecutableFolderKeepsBytesThatAreNoText) {
   fs::path found = state::folder_of_link_target(folder.path() / "exe");
 
   EXPECT_EQ(found.native(), odd.native());
-  EXPECT_EQ(state::save_file(found).native(), (odd / "dat" / "my.dat").native());
-  EXPECT_EQ(state::submission_file(found).parent_path().native(), odd.native());
+  EXPECT_EQ(state::save_file(state::portable_save_folder(found)).native(),
+            (odd / "dat" / "my.dat").native());
+  EXPECT_EQ(state::submission_file(state::portable_submission_folder(found)).parent_path().native(),
+            odd.native());
 }
 
 TEST(Paths, TheRunningExecutableIsFoundInItsFolder) {

@@ -150,3 +150,33 @@ TEST(SaveFile, BlankLinesAndTextAfterANumberAreSkipped) {
 }
 
 }  // namespace
+
+// Only a file that holds every line of the record stands for it; the game keeps any other
+// aside before it saves over it.
+TEST(SaveFile, OnlyAFileWithEveryLineLoadsWhole) {
+  std::string bytes = state::write_save(distinct_record());
+  std::string bad_number = bytes;
+  bad_number.replace(bad_number.find("\r\n") + 2, 0, "x");  // line 2 now starts with a letter
+  std::string stray_end = bytes;
+  stray_end[stray_end.find("\r\n", 40) + 2] = 26;  // a byte 26 ends the file early
+  struct Case {
+    const char* what;
+    std::string bytes;
+    bool whole;
+  };
+  const Case cases[] = {
+      {"every line", bytes, true},
+      {"the last line end missing", bytes.substr(0, bytes.size() - 2), true},
+      {"more after the last line", bytes + "extra\r\n", true},
+      {"empty", "", false},
+      {"only the name", "zoel\r\n", false},
+      {"the last number missing", bytes.substr(0, bytes.rfind("\r\n", bytes.size() - 3) + 2),
+       false},
+      {"a byte 26 early", stray_end, false},
+      {"a bad number", bad_number, false},
+  };
+  for (const Case& c : cases) {
+    state::tmy loaded;
+    EXPECT_EQ(state::read_save(c.bytes, loaded).whole, c.whole) << c.what;
+  }
+}

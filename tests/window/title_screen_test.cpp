@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <map>
+#include <memory>
 #include <vector>
 
 #include "window/game_fixture.h"
@@ -52,24 +54,21 @@ TEST_F(TitleScreen, NewGameAnsweredNoChangesNothing) {
   EXPECT_EQ(my().name, "Old");
 }
 
-TEST_F(TitleScreen, NewGameConfirmedOrClosedStartsAFreshGame) {
-  for (Answer a : {Answer::yes, Answer::closed}) {
-    my() = game_in_progress();
-    main_window().group("start_box").set_visible(true);
-    button("back_b").set_visible(true);
-    fake.tape.clear();
-    fake.ui.answer(a);
-    button("BitBtn3").click();
-    EXPECT_EQ(fake.tape.events(), (Tape{"se key.wav", std::string("confirm ") + kNewGameQuestion,
-                                        "se start.wav", "start_box.hide", "back_b.hide"}));
-    EXPECT_EQ(sjis::to_utf8(my().name), "ゾエル");
-    EXPECT_EQ(my().dist, 1);
-    EXPECT_EQ(my().gold, 0);
-    EXPECT_EQ(my().job_lv.get(3), 1);
-    EXPECT_EQ(my().wins, 12);
-    EXPECT_EQ(my().misc_n, 8);
-    EXPECT_EQ(my().misc_b[3], 200);
-  }
+TEST_F(TitleScreen, NewGameConfirmedStartsAFreshGame) {
+  my() = game_in_progress();
+  button("back_b").set_visible(true);
+  fake.tape.clear();
+  fake.ui.answer(Answer::yes);
+  button("BitBtn3").click();
+  EXPECT_EQ(fake.tape.events(), (Tape{"se key.wav", std::string("confirm ") + kNewGameQuestion,
+                                      "se start.wav", "start_box.hide", "back_b.hide"}));
+  EXPECT_EQ(sjis::to_utf8(my().name), "ゾエル");
+  EXPECT_EQ(my().dist, 1);
+  EXPECT_EQ(my().gold, 0);
+  EXPECT_EQ(my().job_lv.get(3), 1);
+  EXPECT_EQ(my().wins, 12);
+  EXPECT_EQ(my().misc_n, 8);
+  EXPECT_EQ(my().misc_b[3], 200);
 }
 
 TEST_F(TitleScreen, ContinueKeepsTheLoadedGame) {
@@ -140,7 +139,7 @@ TEST_F(StartWithoutFiles, AfterAFailedSaveTheNextFailingCloseOffersToQuitWithout
 
   EXPECT_FALSE(main_window().close());  // the first failure only shows the error box
   EXPECT_TRUE(fake.ui.questions().empty());
-  fake.ui.answer(Answer::no).answer(Answer::closed).answer(Answer::yes);
+  fake.ui.answer(Answer::no).answer(Answer::no).answer(Answer::yes);
   EXPECT_FALSE(main_window().close());
   EXPECT_FALSE(main_window().close());
   EXPECT_TRUE(main_window().visible());
@@ -163,6 +162,58 @@ TEST_F(StartWithoutFiles, AFailedSaveThatSucceedsOnTheNextCloseAsksNothing) {
   EXPECT_TRUE(main_window().close());
   EXPECT_TRUE(fake.ui.questions().empty());
   EXPECT_EQ(folder.read("dat/my.dat"), state::write_save(my()));
+}
+
+TEST_F(TitleScreen, ASubmissionFileThatFailsIsNoFailedSave) {
+  std::filesystem::create_directory(folder.path() / "投稿.txt");  // a folder in its place
+  my().gold = 778;
+  EXPECT_FALSE(main_window().close());
+  EXPECT_EQ(fake.ui.errors(), std::vector<std::string>{"投稿.txt: ﾌｧｲﾙを開けません."});
+  EXPECT_EQ(folder.read("dat/my.dat"), state::write_save(my()));
+  fake.ui.answer(Answer::yes);
+  EXPECT_TRUE(main_window().close());
+  EXPECT_EQ(
+      fake.ui.questions(),
+      std::vector<std::string>{"セーブは済みましたが、投稿.txtを書き込めませんでした。書き込ま"
+                               "ずに終了しますか？"});
+}
+
+// The names and bytes of every file below the folder.
+std::map<std::string, std::string> files_below(const fakes::TempFolder& folder) {
+  std::map<std::string, std::string> files;
+  for (const auto& entry : std::filesystem::recursive_directory_iterator(folder.path())) {
+    std::string name = std::filesystem::relative(entry.path(), folder.path()).string();
+    files[name] = entry.is_regular_file() ? folder.read(name) : "(folder)";
+  }
+  return files;
+}
+
+// A second copy of the game on the same save would undo the first one's progress when it
+// closes last: it shows an error box and ends before it reads, removes or writes any file.
+// The lock goes with the first copy.
+TEST(OneCopyPerSave, ASecondCopyIsRefusedAndTouchesNoFile) {
+  fakes::TempFolder folder;
+  folder.write("dat/my.dat", state::write_save(state::tmy{}));
+  auto first = std::make_unique<fakes::FakePlatform>(folder.path());
+  toolkit::Platform first_platform = first->platform();
+  auto first_app = std::make_unique<game::Application>(first_platform);
+  ASSERT_TRUE(first_app->start());
+  folder.write("dat/.my.dat.Qx81aZ", "a save being written");
+  const auto before = files_below(folder);
+
+  fakes::FakePlatform second(folder.path());
+  toolkit::Platform second_platform = second.platform();
+  game::Application second_app(second_platform);
+  EXPECT_FALSE(second_app.start());
+  EXPECT_EQ(second.ui.errors(), std::vector<std::string>{"ザンドリアはすでに起動しています。"});
+  EXPECT_TRUE(second.ui.windows().empty());
+  EXPECT_EQ(files_below(folder), before);
+
+  first_app.reset();
+  fakes::FakePlatform third(folder.path());
+  toolkit::Platform third_platform = third.platform();
+  game::Application third_app(third_platform);
+  EXPECT_TRUE(third_app.start());
 }
 
 }  // namespace

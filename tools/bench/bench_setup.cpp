@@ -7,6 +7,7 @@
 #include "base/sjis.h"
 #include "qt/fonts.h"
 #include "state/game_state.h"
+#include "state/paths.h"
 #include "state/save_file.h"
 
 namespace bench {
@@ -59,7 +60,9 @@ StartedGame::StartedGame(int& argc, char** argv, const std::filesystem::path& ba
                 random != nullptr ? *random : random_,
                 outputs_.sound->wave_mix(),
                 outputs_.sound->media_player(),
-                base},
+                base,
+                state::portable_save_folder(base),
+                state::portable_submission_folder(base)},
       app_(platform_) {
   app_.start();
   ui_.after_first_frame([this] { outputs_.sound->open_soon(); });

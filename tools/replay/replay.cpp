@@ -28,7 +28,7 @@ class Session {
   }
 
   void start() {
-    app_.start();
+    if (!app_.start()) throw ScriptError("another copy of the game holds the folder");
     app_.form1().sleep_when_idle = options_.sleep_when_idle;
     // Every chapter opened writes its number first.
     app_.form1().set_story_opener([this](int n) {
