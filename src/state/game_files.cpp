@@ -81,6 +81,7 @@ void GameFiles::load_data(GameState& game, toolkit::Ui& ui) {
 // whole; failing that, the game goes on with what my.dat gave, after its error box. A damaged
 // my.dat is kept aside at the first save either way.
 void GameFiles::load_save(tmy& my, toolkit::Ui& ui) {
+  if (!report(provide_first_save(), ui)) return;
   std::filesystem::path file = save_file(save_folder_);
   std::string bytes;
   SaveReading reading;
@@ -96,6 +97,21 @@ void GameFiles::load_save(tmy& my, toolkit::Ui& ui) {
   if (load_backup(my, ui)) return;
   report(reading, ui);
   my = loaded;
+}
+
+// An installed game keeps the player's files apart from its data. At its first start there is
+// no save there yet: the new game's save that the data holds is copied into place, so that the
+// first run starts as a fresh one. Beside the executable, the data's save is the player's own.
+base::FileResult GameFiles::provide_first_save() {
+  if (save_folder_ == portable_save_folder(data_folder_)) return base::FileResult::success();
+  std::filesystem::path file = save_file(save_folder_);
+  if (is_taken(file) || is_taken(save_backup_file(save_folder_))) {
+    return base::FileResult::success();
+  }
+  std::error_code error;
+  std::filesystem::create_directories(save_folder_, error);
+  if (error) return base::FileResult::failure(base::io_error_text(error.value()));
+  return base::copy_to_new_file(dat_file(data_folder_, "my.dat"), file);
 }
 
 bool GameFiles::load_backup(tmy& my, toolkit::Ui& ui) {

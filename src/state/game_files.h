@@ -6,6 +6,7 @@
 #include <optional>
 #include <string>
 
+#include "base/file_error.h"
 #include "state/game_state.h"
 #include "toolkit/ui.h"
 
@@ -29,7 +30,9 @@ class GameFiles {
   // then name.dat, staff.dat and job.dat into the tables. Each file that fails shows its own
   // error box; what was read before the failure stays, and the next file is read all the same.
   // A my.dat that does not load whole gives way to my.dat.bak when that one does, and a box says
-  // so; otherwise the game goes on with what my.dat gave.
+  // so; otherwise the game goes on with what my.dat gave. Where the save folder is not the
+  // data's own dat (an installed game) and holds no save yet, the folder is made and the data's
+  // new-game my.dat copied there first.
   void load_data(GameState& game, toolkit::Ui& ui);
 
   // Keeps a my.dat that did not load whole aside (once, as my.dat.damaged, and says so), keeps
@@ -39,6 +42,7 @@ class GameFiles {
 
  private:
   void load_save(tmy& my, toolkit::Ui& ui);
+  base::FileResult provide_first_save();
   bool load_backup(tmy& my, toolkit::Ui& ui);
   bool keep_damaged_save_aside(toolkit::Ui& ui);
   void keep_backup();

@@ -39,6 +39,20 @@ std::filesystem::path portable_submission_folder(const std::filesystem::path& ba
   return base;
 }
 
+GameFolders find_game_folders(const std::filesystem::path& executable_folder,
+                              const std::filesystem::path& installed_data,
+                              const UserFolders& user) {
+  std::error_code error;
+  if (std::filesystem::is_directory(executable_folder / "dat", error)) {
+    return {true, executable_folder, portable_save_folder(executable_folder),
+            portable_submission_folder(executable_folder)};
+  }
+  std::filesystem::path data_home = user.xdg_data_home;
+  if (!data_home.is_absolute()) data_home = std::filesystem::path(user.home) / ".local" / "share";
+  std::filesystem::path player = data_home / "zandoria";
+  return {false, (executable_folder / installed_data).lexically_normal(), player, player};
+}
+
 std::filesystem::path save_file(const std::filesystem::path& save_folder) {
   return save_folder / "my.dat";
 }

@@ -27,6 +27,27 @@ bool is_plain_file_name(const std::string& sjis_name);
 std::filesystem::path portable_save_folder(const std::filesystem::path& base);
 std::filesystem::path portable_submission_folder(const std::filesystem::path& base);
 
+// Where one run of the game finds its files.
+struct GameFolders {
+  bool portable = true;              // everything beside the executable
+  std::filesystem::path data;        // holds dat and cg
+  std::filesystem::path save;        // my.dat and my.dat.bak
+  std::filesystem::path submission;  // 投稿.txt
+};
+
+// The environment that places an installed game's player files.
+struct UserFolders {
+  std::string xdg_data_home;  // $XDG_DATA_HOME; used only when it is an absolute path
+  std::string home;           // the user's home folder
+};
+
+// Portable when the folder of the executable holds a folder dat (the build folder, an unpacked
+// copy): everything lies there. Otherwise installed: the game's data lies in installed_data
+// (taken from the executable's folder when relative), and the player's files in the folder
+// zandoria of $XDG_DATA_HOME, or of ~/.local/share without it.
+GameFolders find_game_folders(const std::filesystem::path& executable_folder,
+                              const std::filesystem::path& installed_data, const UserFolders& user);
+
 // my.dat, in the folder of the player's save.
 std::filesystem::path save_file(const std::filesystem::path& save_folder);
 // The save as it was when the game last started: my.dat.bak beside my.dat.

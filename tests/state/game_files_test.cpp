@@ -383,4 +383,45 @@ TEST_F(GameFiles, InPlaceTheBackupIsWholeBeforeTheSaveIsTouched) {
   EXPECT_EQ(ui.messages().size(), 1u);
 }
 
+// An installed game: the data in one folder, the player's files in another that does not exist
+// before the first start. The first start makes it and copies the new game's save there.
+TEST_F(GameFiles, AnInstalledGameStartsFromTheShippedSaveInTheNewPlayerFolder) {
+  write_data_files();
+  state::tmy shipped;
+  state::new_game(shipped);
+  shipped.name = sjis::from_utf8("ゾエル");
+  folder.write("dat/my.dat", state::write_save(shipped));
+  const std::filesystem::path player = folder.path() / "home/.local/share/zandoria";
+  state::GameFiles installed{folder.path(), player, player};
+
+  installed.load_data(game, ui);
+  EXPECT_TRUE(ui.errors().empty());
+  EXPECT_TRUE(ui.messages().empty());
+  EXPECT_EQ(game.my, shipped);
+  EXPECT_EQ(sjis::to_utf8(game.enemies.get(0).name), "スライム");
+
+  game.my.gold = 12;
+  ASSERT_EQ(installed.save_data(game, ui), state::Saved::everything);
+  EXPECT_EQ(folder.read("home/.local/share/zandoria/my.dat"), state::write_save(game.my));
+  EXPECT_TRUE(std::filesystem::exists(player / "投稿.txt"));
+  EXPECT_EQ(folder.read("dat/my.dat"), state::write_save(shipped));  // the data stays as shipped
+
+  // The next start finds the player's save and leaves it as it is.
+  state::GameState next;
+  state::GameFiles next_run{folder.path(), player, player};
+  next_run.load_data(next, ui);
+  EXPECT_EQ(next.my.gold, 12);
+}
+
+TEST_F(GameFiles, APlayerFolderThatCannotBeMadeGetsOneErrorBoxAndTheDataIsStillRead) {
+  write_data_files();
+  folder.write("dat/my.dat", state::write_save(state::tmy{}));
+  folder.write("home/.local", "a file where the folder should be");
+  const std::filesystem::path player = folder.path() / "home/.local/share/zandoria";
+  state::GameFiles installed{folder.path(), player, player};
+  installed.load_data(game, ui);
+  EXPECT_EQ(ui.errors(), std::vector<std::string>{"ﾌｧｲﾙが見つかりません."});
+  EXPECT_EQ(sjis::to_utf8(game.jobs.get(1)), "ナイト");
+}
+
 }  // namespace

@@ -53,4 +53,38 @@ TEST(Paths, PlainFileNamesStayInTheirFolder) {
   }
 }
 
+TEST(GameFolders, BesideTheExecutableWhenItHoldsDatElseInstalledWithThePlayerFilesInTheHome) {
+  fakes::TempFolder folder;
+  const fs::path build = folder.path() / "build";
+  const fs::path bin = folder.path() / "usr" / "bin";
+  fs::create_directories(build / "dat");
+  fs::create_directories(bin);
+  const fs::path installed_data = "../share/zandoria";
+
+  state::GameFolders portable =
+      state::find_game_folders(build, installed_data, {"/xdg", "/home/player"});
+  EXPECT_TRUE(portable.portable);
+  EXPECT_EQ(portable.data, build);
+  EXPECT_EQ(portable.save, build / "dat");
+  EXPECT_EQ(portable.submission, build);
+
+  struct Case {
+    const char* xdg_data_home;
+    fs::path player_files;
+  };
+  const Case cases[] = {
+      {"/xdg", "/xdg/zandoria"},
+      {"", "/home/player/.local/share/zandoria"},
+      {"relative/share", "/home/player/.local/share/zandoria"},  // not absolute: ignored
+  };
+  for (const Case& c : cases) {
+    state::GameFolders installed =
+        state::find_game_folders(bin, installed_data, {c.xdg_data_home, "/home/player"});
+    EXPECT_FALSE(installed.portable);
+    EXPECT_EQ(installed.data, folder.path() / "usr" / "share" / "zandoria");
+    EXPECT_EQ(installed.save, c.player_files) << c.xdg_data_home;
+    EXPECT_EQ(installed.submission, c.player_files) << c.xdg_data_home;
+  }
+}
+
 }  // namespace
