@@ -161,7 +161,8 @@ void write_icon(const fs::path& source, const Palette& palette, Output& out) {
   }
 }
 
-// Writes cg/, ui/ and the icon; every picture of `needed` and of the walk's events must be among them.
+// Writes cg/, ui/ and the icon; every picture of `needed` and of the walk's events must be among
+// them.
 void write_pictures(const fs::path& pictures, Names needed, Output& out) {
   for (auto name : state::kEventPictures) needed.insert(std::string(name));
 
@@ -255,8 +256,14 @@ bool write_default_save(Output& out) {
 }  // namespace
 
 GenerateSummary generate(const fs::path& assets, const fs::path& out_folder) {
-  Output out{out_folder / "dat",   out_folder / "cg",       out_folder / "ui", out_folder / "icons",
-             out_folder / "new_game", {}, {}, 0};
+  Output out{out_folder / "dat",
+             out_folder / "cg",
+             out_folder / "ui",
+             out_folder / "icons",
+             out_folder / "new_game",
+             {},
+             {},
+             0};
   for (const auto& folder : {out.dat, out.cg, out.ui, out.new_game}) {
     fs::create_directories(folder);
   }

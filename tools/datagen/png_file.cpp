@@ -22,8 +22,8 @@ void put_chunk(std::string& out, const char* type, const std::string& data) {
   put32_big_endian(out, static_cast<std::uint32_t>(data.size()));
   std::string typed = std::string(type, 4) + data;
   out += typed;
-  uLong crc = crc32(0L, reinterpret_cast<const Bytef*>(typed.data()),
-                    static_cast<uInt>(typed.size()));
+  uLong crc =
+      crc32(0L, reinterpret_cast<const Bytef*>(typed.data()), static_cast<uInt>(typed.size()));
   put32_big_endian(out, static_cast<std::uint32_t>(crc));
 }
 
@@ -51,8 +51,8 @@ std::string deflated(const std::string& raw) {
   uLongf size = compressBound(static_cast<uLong>(raw.size()));
   std::string out(size, '\0');
   int result = compress2(reinterpret_cast<Bytef*>(out.data()), &size,
-                         reinterpret_cast<const Bytef*>(raw.data()),
-                         static_cast<uLong>(raw.size()), Z_BEST_COMPRESSION);
+                         reinterpret_cast<const Bytef*>(raw.data()), static_cast<uLong>(raw.size()),
+                         Z_BEST_COMPRESSION);
   if (result != Z_OK) throw std::runtime_error("zlib could not compress a picture");
   out.resize(size);
   return out;
