@@ -9,22 +9,27 @@ set -euo pipefail
 program=$1
 here=$(cd "$(dirname "$0")" && pwd)
 
-display_number=90
-while [ -e "/tmp/.X${display_number}-lock" ]; do display_number=$((display_number + 1)); done
-export DISPLAY=":${display_number}"
-# -noreset: the server stays up when the probe below, its first client, disconnects.
-Xvfb "$DISPLAY" -screen 0 1024x768x24 -nolisten tcp -noreset > /dev/null 2>&1 &
+# The server picks a free display number itself and writes it once it accepts clients, so that
+# runs side by side never share one. -noreset: it stays up between clients.
+display_file=$(mktemp)
+Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp -noreset 3> "$display_file" 2> /dev/null &
 xvfb_pid=$!
 game_pid=
 stop() {
   if [ -n "$game_pid" ]; then kill "$game_pid" 2> /dev/null || true; fi
   kill "$xvfb_pid" 2> /dev/null || true
+  rm -f "$display_file"
 }
 trap stop EXIT
 for _ in $(seq 100); do
-  xdotool getdisplaygeometry > /dev/null 2>&1 && break
+  [ -s "$display_file" ] && break
   sleep 0.1
 done
+[ -s "$display_file" ] || {
+  echo "play_once: the virtual display did not start" >&2
+  exit 1
+}
+export DISPLAY=":$(head -n 1 "$display_file")"
 
 QT_QPA_PLATFORM=xcb SDL_AUDIODRIVER=dummy "$program" &
 game_pid=$!
