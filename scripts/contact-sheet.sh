@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
-# Renders every picture the build wrote (cg/, ui/ and the icon) into one PNG for review, grouped
-# kind, each picture enlarged without smoothing and labelled with its file name: walking-screen
-# pictures tenfold as the game shows them, faces doubled, backgrounds fivefold.
+# Renders every picture the build wrote (cg/, ui/ and the icon) into one PNG for review,
+# grouped by kind, each picture enlarged without smoothing and labelled with its file name:
+# walking-screen pictures tenfold as the game shows them, faces doubled, backgrounds fivefold.
 #   scripts/contact-sheet.sh [BUILD_DIR] [OUT.png]     (defaults: build, build/contact-sheet.png)
 set -euo pipefail
 cd "$(dirname "$0")/.."
