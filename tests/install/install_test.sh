@@ -46,9 +46,9 @@ home=$work/home
 mkdir -p "$home/runtime"
 chmod 700 "$home/runtime"
 touch "$work/installed"
-play() {
-  env HOME="$home" XDG_CONFIG_HOME="$home/config" XDG_CACHE_HOME="$home/cache" \
-    XDG_RUNTIME_DIR="$home/runtime" "$@" "$here/play_once.sh" "$prefix/bin/zandoria"
+play() {  # env's options and variables for this run
+  env "$@" HOME="$home" XDG_CONFIG_HOME="$home/config" XDG_CACHE_HOME="$home/cache" \
+    XDG_RUNTIME_DIR="$home/runtime" "$here/play_once.sh" "$prefix/bin/zandoria"
 }
 play XDG_DATA_HOME="$home/data"
 for file in my.dat my.dat.bak 投稿.txt; do
