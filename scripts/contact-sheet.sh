@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
-# Renders every picture the build wrote (cg/ and ui/) into one PNG for review, grouped by
-# kind, each picture enlarged without smoothing and labelled with its file name: walking-screen
-# pictures tenfold as the game shows them, faces doubled, backgrounds fivefold.
+# Renders every picture the build wrote (cg/, ui/ and the icon) into one PNG for review,
+# grouped by kind, each picture enlarged without smoothing and labelled with its file name:
+# walking-screen pictures tenfold as the game shows them, faces doubled, backgrounds fivefold.
 #   scripts/contact-sheet.sh [BUILD_DIR] [OUT.png]     (defaults: build, build/contact-sheet.png)
 set -euo pipefail
 cd "$(dirname "$0")/.."
@@ -40,6 +40,7 @@ row road $(sizes "$build"/cg/*.bmp | awk '$1 == "10x10" {print $2}' | sort -V)
 row faces $(sizes "$build"/cg/*.bmp | awk '$1 == "75x150" {print $2}')
 row backgrounds $(sizes "$build"/cg/*.bmp | awk '$1 == "60x50" {print $2}')
 row ui "$build"/ui/*.bmp
+row icon "$build"/icons/hicolor/16x16/apps/zandoria.png
 convert -background '#404040' "$work"/row_road.png "$work"/row_faces.png \
-  "$work"/row_backgrounds.png "$work"/row_ui.png -gravity west -append "$out"
+  "$work"/row_backgrounds.png "$work"/row_ui.png "$work"/row_icon.png -gravity west -append "$out"
 echo "$out"

@@ -1,23 +1,55 @@
 #!/usr/bin/env bash
-# Installs the Debian 12 packages the game needs to build, run and test. Needs root.
+# Installs the Debian (or Ubuntu) packages that are missing, by their unversioned names:
+#   scripts/install-deps.sh run    what building the game and running it needs (scripts/run.sh)
+#   scripts/install-deps.sh test   that, and what the tests, the sanitizers, the fuzzing, the
+#                                  packaging and the review scripts need (scripts/test.sh)
+# As root it runs apt-get itself; as anyone else through sudo, and says so first.
 set -euo pipefail
 
-packages=(
-  cmake g++ clang libclang-rt-14-dev pkg-config make python3
-  libgtest-dev libgmock-dev
-  qt6-base-dev
-  libsdl2-dev libfluidsynth-dev timgm6mb-soundfont fluidsynth sox libfontconfig-dev
-  fonts-ipafont-gothic
-  xvfb xauth x11-apps xdotool imagemagick
+run_packages=(
+  cmake g++ make pkg-config
+  qt6-base-dev libfontconfig-dev libsdl2-dev libfluidsynth-dev zlib1g-dev
+  fonts-ipafont-gothic timgm6mb-soundfont
+  # scripts/run.sh without a display: a virtual one, and the window's screenshot
+  xvfb xauth xdotool imagemagick
 )
+test_packages=(
+  python3 libgtest-dev libgmock-dev ccache ninja-build
+  # the sanitizers and libFuzzer
+  clang libclang-rt-dev
+  # the installation and the package: their validators, lintian, dpkg-shlibdeps and file
+  desktop-file-utils appstream lintian dpkg-dev file
+  # scripts/sound-review.sh
+  fluidsynth sox
+  x11-apps
+)
+
+case "${1:-}" in
+  run) packages=("${run_packages[@]}") ;;
+  test) packages=("${run_packages[@]}" "${test_packages[@]}") ;;
+  *)
+    echo "usage: scripts/install-deps.sh run|test" >&2
+    exit 2
+    ;;
+esac
 
 missing=()
 for p in "${packages[@]}"; do
   dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")
 done
-if [ ${#missing[@]} -gt 0 ]; then
-  echo "Installing: ${missing[*]}"
-  export DEBIAN_FRONTEND=noninteractive
-  apt-get update -qq
-  apt-get install -y -qq --no-install-recommends "${missing[@]}"
+[ ${#missing[@]} -eq 0 ] && exit 0
+
+as_root=()
+if [ "$(id -u)" -ne 0 ]; then
+  if ! command -v sudo > /dev/null; then
+    echo "These packages are missing: ${missing[*]}" >&2
+    echo "Installing them needs root: run this as root, or install sudo." >&2
+    exit 1
+  fi
+  echo "Not root: installing the missing packages through sudo."
+  as_root=(sudo)
 fi
+echo "Installing: ${missing[*]}"
+"${as_root[@]}" env DEBIAN_FRONTEND=noninteractive apt-get update -qq
+"${as_root[@]}" env DEBIAN_FRONTEND=noninteractive \
+  apt-get install -y -qq --no-install-recommends "${missing[@]}"

@@ -4,8 +4,12 @@
 # in build/screenshot.png and ends.
 set -euo pipefail
 cd "$(dirname "$0")/.."
-scripts/install-deps.sh
-cmake -S . -B build -DCMAKE_BUILD_TYPE=RelWithDebInfo > /dev/null
+scripts/install-deps.sh run
+# A new build folder is made without the tests, which need more than running the game; one
+# that the test command made keeps them.
+testing=()
+[ -f build/CMakeCache.txt ] || testing=(-DBUILD_TESTING=OFF)
+cmake -S . -B build -DCMAKE_BUILD_TYPE=RelWithDebInfo "${testing[@]}" > /dev/null
 cmake --build build -j "$(nproc)"
 
 if [ -n "${DISPLAY:-}" ]; then
@@ -17,7 +21,8 @@ display_number=99
 while [ -e "/tmp/.X${display_number}-lock" ]; do display_number=$((display_number + 1)); done
 export DISPLAY=":${display_number}"
 
-Xvfb "$DISPLAY" -screen 0 1024x768x24 -nolisten tcp > /dev/null 2>&1 &
+# -noreset: the server stays up when the probe below, its first client, disconnects.
+Xvfb "$DISPLAY" -screen 0 1024x768x24 -nolisten tcp -noreset > /dev/null 2>&1 &
 xvfb_pid=$!
 game_pid=
 stop() {

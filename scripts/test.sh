@@ -1,29 +1,40 @@
 #!/usr/bin/env bash
-# Installs what is missing, builds everything and runs every test:
-#   0. the include rules of HACKING.md;
-#   1. the full build (game, tools, tests) with its tests;
-#   2. the toolkit-free game's tests and those of the sound output again under AddressSanitizer
+# Installs what is missing, builds everything and runs every test, with warnings as errors:
+#   0. the include rules and the link lists of HACKING.md;
+#   1. the full build (game, tools, tests) with its tests, and the game played once from the
+#      build folder;
+#   2. a packager's build (Ninja, without the tests), installed, played once as installed, and
+#      packaged for Debian;
+#   3. the toolkit-free game's tests and those of the sound output again under AddressSanitizer
 #      and UndefinedBehaviorSanitizer;
-#   3. the fuzz targets, built optimised, for 30 seconds each under the same sanitizers.
+#   4. the fuzz targets, built optimised, for 30 seconds each under the same sanitizers.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
-scripts/install-deps.sh
+scripts/install-deps.sh test
 jobs=$(nproc)
 
-echo "== include rules"
+echo "== include rules and link lists"
 scripts/check-includes.py
 
 echo "== full build and tests"
-cmake -S . -B build -DCMAKE_BUILD_TYPE=RelWithDebInfo > /dev/null
+cmake -S . -B build -DCMAKE_BUILD_TYPE=RelWithDebInfo -DBUILD_TESTING=ON -DZANDORIA_WERROR=ON \
+  > /dev/null
 cmake --build build -j "$jobs"
 QT_QPA_PLATFORM=offscreen SDL_AUDIODRIVER=dummy \
   ctest --test-dir build --output-on-failure -j "$jobs"
+tests/install/build_tree_test.sh build
+
+echo "== a packager's build: Ninja, without the tests, installed and packaged"
+cmake -S . -B build-package -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DBUILD_TESTING=OFF \
+  > /dev/null
+cmake --build build-package -j "$jobs"
+tests/install/install_test.sh build-package
 
 echo "== game rules and sound output under AddressSanitizer and UndefinedBehaviorSanitizer"
 CXX=clang++ cmake -S . -B build-sanitize -DCMAKE_BUILD_TYPE=Debug \
   -DZANDORIA_SANITIZE=ON -DZANDORIA_CORE_ONLY=ON -DZANDORIA_CORE_WITH_AUDIO=ON \
-  -DZANDORIA_FUZZ=OFF > /dev/null
+  -DZANDORIA_FUZZ=OFF -DZANDORIA_WERROR=ON > /dev/null
 cmake --build build-sanitize -j "$jobs"
 ASAN_OPTIONS=detect_leaks=1:abort_on_error=1 UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 \
   SDL_AUDIODRIVER=dummy ctest --test-dir build-sanitize --output-on-failure -j "$jobs"
@@ -31,7 +42,8 @@ ASAN_OPTIONS=detect_leaks=1:abort_on_error=1 UBSAN_OPTIONS=print_stacktrace=1:ha
 echo "== fuzzing the file readers, 30 s each"
 # Optimised with debug information, as libFuzzer recommends: many times the inputs of -O0.
 CXX=clang++ cmake -S . -B build-fuzz -DCMAKE_BUILD_TYPE=RelWithDebInfo \
-  -DZANDORIA_SANITIZE=ON -DZANDORIA_CORE_ONLY=ON -DZANDORIA_FUZZ=ON > /dev/null
+  -DZANDORIA_SANITIZE=ON -DZANDORIA_CORE_ONLY=ON -DZANDORIA_FUZZ=ON -DZANDORIA_WERROR=ON \
+  > /dev/null
 cmake --build build-fuzz -j "$jobs" --target fuzz_save_file fuzz_data_file fuzz_story_script
 for target in fuzz_save_file fuzz_data_file fuzz_story_script; do
   mkdir -p "build-fuzz/fuzz/corpus-$target"

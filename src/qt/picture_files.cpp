@@ -1,7 +1,9 @@
 #include "qt/picture_files.h"
 
 #include <QBuffer>
+#include <QDirIterator>
 #include <QImageReader>
+#include <QPixmap>
 #include <QString>
 #include <string>
 
@@ -55,6 +57,18 @@ QImage stored_picture(const QString& pictures, const std::string& name) {
       "bmp");
   only_by_format(reader);
   return as_drawn(reader.read());
+}
+
+QIcon stored_icon(const QString& icons) {
+  QIcon icon;
+  QDirIterator sizes(icons, QDir::Dirs | QDir::NoDotAndDotDot);
+  while (sizes.hasNext()) {
+    QImageReader reader(sizes.next() + QStringLiteral("/apps/zandoria.png"), "png");
+    only_by_format(reader);
+    QImage image = reader.read();
+    if (!image.isNull()) icon.addPixmap(QPixmap::fromImage(image));
+  }
+  return icon;
 }
 
 QImage glyph_with_transparency(const QImage& picture) {

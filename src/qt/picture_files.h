@@ -1,6 +1,7 @@
 #pragma once
 // Picture files: those the game loads by name, and those stored with the program.
 
+#include <QIcon>
 #include <QImage>
 #include <QString>
 #include <filesystem>
@@ -19,6 +20,13 @@ inline const QString kStoredPictures = QStringLiteral(":/ui");
 // The picture stored under the name in the folder: <pictures>/<name>.bmp; a null image when
 // the name is empty or there is no such picture.
 QImage stored_picture(const QString& pictures, const std::string& name);
+
+// The folder of the game's icon built into the executable, laid out as an icon theme
+// (NxN/apps/zandoria.png for each size), made from assets/ by the build as the installed one.
+inline const QString kStoredIcons = QStringLiteral(":/icons/hicolor");
+
+// The game's icon with every size stored under the folder; empty when there is none.
+QIcon stored_icon(const QString& icons = kStoredIcons);
 
 // A button's glyph: the picture with every pixel of its bottom-left pixel's colour transparent.
 QImage glyph_with_transparency(const QImage& picture);

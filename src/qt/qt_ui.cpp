@@ -12,8 +12,18 @@
 
 namespace qt {
 
+namespace {
+
+// The menu entry's file name without ".desktop": Wayland's application id and the name by
+// which the desktop finds the menu entry, and with it the icon, of a window.
+const QString kDesktopFileName = QStringLiteral("zandoria");
+
+}  // namespace
+
 QtUi::QtUi(const std::string& sjis_title, QString pictures)
     : pictures_(std::move(pictures)), title_(display_text(sjis_title)) {
+  QApplication::setWindowIcon(stored_icon());
+  QApplication::setDesktopFileName(kDesktopFileName);
   QApplication::setStyle(QStyleFactory::create(QStringLiteral("Fusion")));
   QApplication::setPalette(QApplication::style()->standardPalette());
   serve_gothic_face();

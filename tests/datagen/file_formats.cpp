@@ -1,5 +1,7 @@
 #include "file_formats.h"
 
+#include <zlib.h>
+
 #include <algorithm>
 
 namespace datagen_test {
@@ -119,6 +121,56 @@ std::uint32_t bmp_pixel(const std::string& b, const BmpInfo& info, int x, int y)
   std::size_t at = le(b, 10, 4) + row * static_cast<std::size_t>(info.height - 1 - y) +
                    static_cast<std::size_t>(x) * 3;
   return le(b, at, 3);  // blue, green, red in the file: little-endian 0xRRGGBB
+}
+
+std::optional<PngInfo> read_png(const std::string& b) {
+  static const std::string kSignature("\x89PNG\r\n\x1a\n", 8);
+  if (b.compare(0, 8, kSignature) != 0) return std::nullopt;
+  PngInfo info;
+  std::string compressed;
+  bool crcs_right = true;
+  bool ended = false;
+  std::size_t at = 8;
+  while (!ended && at + 12 <= b.size()) {
+    std::size_t length = be(b, at, 4);
+    if (at + 12 + length > b.size()) return std::nullopt;
+    std::string type = b.substr(at + 4, 4);
+    std::string data = b.substr(at + 8, length);
+    std::string typed = type + data;
+    uLong crc =
+        crc32(0L, reinterpret_cast<const Bytef*>(typed.data()), static_cast<uInt>(typed.size()));
+    crcs_right = crcs_right && crc == be(b, at + 8 + length, 4);
+    if (type == "IHDR" && length == 13) {
+      info.width = static_cast<int>(be(data, 0, 4));
+      info.height = static_cast<int>(be(data, 4, 4));
+      info.bit_depth = static_cast<unsigned char>(data[8]);
+      info.colour_type = static_cast<unsigned char>(data[9]);
+      info.interlaced = data[12] != 0;
+    }
+    if (type == "IDAT") compressed += data;
+    ended = type == "IEND";
+    at += 12 + length;
+  }
+  if (info.bit_depth != 8 || info.colour_type != 6 || info.interlaced) return std::nullopt;
+
+  std::size_t row = 1 + 4 * static_cast<std::size_t>(info.width);
+  std::string raw(row * static_cast<std::size_t>(info.height) + 1, '\0');
+  uLongf raw_size = static_cast<uLongf>(raw.size());
+  bool inflated = uncompress(reinterpret_cast<Bytef*>(raw.data()), &raw_size,
+                             reinterpret_cast<const Bytef*>(compressed.data()),
+                             static_cast<uLong>(compressed.size())) == Z_OK;
+  info.chunks_agree = crcs_right && ended && at == b.size() && inflated &&
+                      raw_size == row * static_cast<std::size_t>(info.height);
+  if (!info.chunks_agree) return info;
+  for (int y = 0; y < info.height; ++y) {
+    std::size_t start = row * static_cast<std::size_t>(y);
+    info.filters.push_back(static_cast<std::uint8_t>(raw[start]));
+    for (int x = 0; x < info.width; ++x) {
+      std::uint32_t rgba = be(raw, start + 1 + 4 * static_cast<std::size_t>(x), 4);
+      info.pixels.push_back(rgba >> 8 | rgba << 24);
+    }
+  }
+  return info;
 }
 
 std::optional<WavInfo> read_wav(const std::string& b) {

@@ -20,6 +20,21 @@ std::optional<BmpInfo> read_bmp(const std::string& bytes);
 // The colour 0xRRGGBB at (x, y) from the top left of a 24-bit BMP read by read_bmp.
 std::uint32_t bmp_pixel(const std::string& bytes, const BmpInfo& info, int x, int y);
 
+struct PngInfo {
+  int width = 0;
+  int height = 0;
+  int bit_depth = 0;
+  int colour_type = -1;  // 6: RGBA
+  bool interlaced = true;
+  // Every chunk's CRC is right, IEND closes the file, and the inflated data holds a filter
+  // byte and the pixels of each row.
+  bool chunks_agree = false;
+  std::vector<std::uint8_t> filters;  // the filter byte of each row
+  std::vector<std::uint32_t> pixels;  // 0xAARRGGBB from the top left, for unfiltered rows
+};
+// An 8-bit RGBA PNG without interlacing; nothing for any other file.
+std::optional<PngInfo> read_png(const std::string& bytes);
+
 struct WavInfo {
   int format = 0;  // 1 for PCM
   int channels = 0;

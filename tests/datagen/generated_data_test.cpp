@@ -14,6 +14,7 @@
 
 #include "base/sjis.h"
 #include "datagen/generate.h"
+#include "datagen/pixel_art.h"
 #include "fakes/fake_ui.h"
 #include "fakes/tape.h"
 #include "fakes/temp_folder.h"
@@ -28,6 +29,7 @@ namespace {
 namespace fs = std::filesystem;
 using datagen_test::read_bmp;
 using datagen_test::read_midi;
+using datagen_test::read_png;
 using datagen_test::read_wav;
 
 std::string read_bytes(const fs::path& file) {
@@ -125,13 +127,16 @@ TEST_F(GeneratedData, StaffRollEndsWithEndAndEachLineFitsTheStoryPicture) {
   for (auto line = end + 1; line != staff.end(); ++line) EXPECT_EQ(*line, "");
 }
 
-TEST_F(GeneratedData, DefaultSaveIsANewGameOfZoel) {
-  state::tmy loaded;
-  ASSERT_TRUE(state::read_save(dat_bytes("my.dat"), loaded).whole);
+TEST_F(GeneratedData, DefaultSaveAndTheShippedOneAreANewGameOfZoel) {
   state::tmy fresh;
   state::new_game(fresh);
   fresh.name = sjis::from_utf8("ゾエル");
-  EXPECT_EQ(state::write_save(loaded), state::write_save(fresh));
+  for (const auto& file : {dat("my.dat"), folder_->path() / "new_game" / "my.dat"}) {
+    SCOPED_TRACE(file.string());
+    state::tmy loaded;
+    ASSERT_TRUE(state::read_save(read_bytes(file), loaded).whole);
+    EXPECT_EQ(state::write_save(loaded), state::write_save(fresh));
+  }
 }
 
 TEST_F(GeneratedData, GameLoadsEverythingWithoutAnErrorBox) {
@@ -192,6 +197,39 @@ TEST_F(GeneratedData, ButtonGlyphsUseTheirTransparentColourOnlyAroundTheFace) {
       }
     }
     EXPECT_GT(opaque, info->width * info->height / 2);
+  }
+}
+
+// The icon theme's sizes, each the 16 × 16 drawing enlarged by a whole factor: the same cells
+// at every size, transparent in the tile's corners.
+TEST_F(GeneratedData, IconIsAnRgbaPngAtEachSizeOfTheIconTheme) {
+  const fs::path pictures = fs::path(ZANDORIA_ASSETS) / "pictures";
+  datagen::Image art = datagen::read_pixel_art(pictures / "icon" / "zandoria.txt",
+                                               datagen::read_palette(pictures / "palette.txt"));
+  ASSERT_EQ(art.width, 16);
+  ASSERT_EQ(art.height, 16);
+  for (int size : {16, 32, 48, 64, 128, 256}) {
+    std::string square = std::to_string(size) + "x" + std::to_string(size);
+    fs::path file = folder_->path() / "icons" / "hicolor" / square / "apps" / "zandoria.png";
+    SCOPED_TRACE(file.string());
+    auto png = read_png(read_bytes(file));
+    ASSERT_TRUE(png.has_value());
+    ASSERT_TRUE(png->chunks_agree);
+    ASSERT_EQ(png->width, size);
+    ASSERT_EQ(png->height, size);
+    EXPECT_EQ(png->filters, std::vector<std::uint8_t>(static_cast<std::size_t>(size), 0));
+    int factor = size / 16;
+    int wrong = 0;
+    for (int y = 0; y < size; ++y) {
+      for (int x = 0; x < size; ++x) {
+        std::uint32_t cell = art.at(x / factor, y / factor);
+        std::uint32_t expected = cell == datagen::kTransparent ? 0 : 0xFF000000 | cell;
+        if (png->pixels[static_cast<std::size_t>(y * size + x)] != expected) ++wrong;
+      }
+    }
+    EXPECT_EQ(wrong, 0);
+    EXPECT_EQ(png->pixels.front() >> 24, 0u) << "the top-left corner is transparent";
+    EXPECT_EQ(png->pixels[static_cast<std::size_t>(size / 2 * size + size / 2)] >> 24, 0xFFu);
   }
 }
 
@@ -354,11 +392,15 @@ TEST(GeneratorRerun, KeepsThePlayersSaveAndRestoresEverythingElse) {
   const auto long_ago = fs::last_write_time(untouched) - std::chrono::hours(24 * 365);
   fs::last_write_time(untouched, long_ago);
 
+  std::string shipped = folder.read("new_game/my.dat");
+  folder.write("new_game/my.dat", state::write_save(progress));
+
   auto second = datagen::generate(ZANDORIA_ASSETS, folder.path());
   EXPECT_FALSE(second.save_written);
-  EXPECT_EQ(second.files_written, 2) << "only what was missing or changed";
+  EXPECT_EQ(second.files_written, 3) << "only what was missing or changed";
   EXPECT_EQ(fs::last_write_time(untouched), long_ago) << "a file already right keeps its time";
   EXPECT_EQ(folder.read("dat/my.dat"), state::write_save(progress));
+  EXPECT_EQ(folder.read("new_game/my.dat"), shipped) << "the shipped save is always a new game";
   EXPECT_EQ(state::read_data_lines(folder.read("dat/name.dat"), 1)[0], sjis::from_utf8("ぷるぷる"));
   EXPECT_EQ(folder.read("cg/e0.bmp"), picture);
 }
@@ -366,14 +408,14 @@ TEST(GeneratorRerun, KeepsThePlayersSaveAndRestoresEverythingElse) {
 TEST(BuildOutput, HoldsTheSameDataAsAFreshRun) {
   fakes::TempFolder folder;
   datagen::generate(ZANDORIA_ASSETS, folder.path());
-  for (auto sub : {"dat", "cg", "ui"}) {
-    for (const auto& entry : fs::directory_iterator(folder.path() / sub)) {
-      fs::path built = fs::path(ZANDORIA_BUILD_DIR) / sub / entry.path().filename();
-      SCOPED_TRACE(built.string());
-      ASSERT_TRUE(fs::exists(built));
-      if (entry.path().filename() != "my.dat") {
-        EXPECT_EQ(read_bytes(built), read_bytes(entry.path()));
-      }
+  for (const auto& entry : fs::recursive_directory_iterator(folder.path())) {
+    if (!entry.is_regular_file()) continue;
+    fs::path relative = entry.path().lexically_relative(folder.path());
+    fs::path built = fs::path(ZANDORIA_BUILD_DIR) / relative;
+    SCOPED_TRACE(built.string());
+    ASSERT_TRUE(fs::exists(built));
+    if (relative != fs::path("dat") / "my.dat") {
+      EXPECT_EQ(read_bytes(built), read_bytes(entry.path()));
     }
   }
 }

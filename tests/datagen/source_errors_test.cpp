@@ -4,6 +4,7 @@
 
 #include <functional>
 
+#include "datagen/generate.h"
 #include "datagen/midi_file.h"
 #include "datagen/pixel_art.h"
 #include "datagen/sound_recipe.h"
@@ -65,7 +66,7 @@ INSTANTIATE_TEST_SUITE_P(
                   "3: row of 4 cells, the first row has 3"},
         FaultCase{"ColourlessCell", "o ff8800\ngrid\n.o.\n.x.\n", read_art, "4: no colour for 'x'"},
         FaultCase{"BadColour", "o ff88zz\ngrid\n.o.\n", read_art,
-                  "1: \"ff88zz\" is no colour RRGGBB"},
+                  "1: \"ff88zz\" is no colour RRGGBB nor \"none\""},
         FaultCase{"ShortBar", "tempo 120\ntrack A\nC4/4 D4/4 |\n", datagen::read_tune,
                   "3: bar of 960 ticks, expected 1920"},
         FaultCase{"UnequalTrackLengths", "track A\nC4/1\ntrack B channel=10\nkick/2\n",
@@ -128,13 +129,32 @@ TEST(StorySource, RepeatsTheFaceOnlyWhenTheSpeakerChanges) {
 
 TEST(PixelArt, ScalesCellsAndLetsThePictureOverrideTheSharedPalette) {
   fakes::TempFolder folder;
-  folder.write("art.txt", "scale 2\no 0000ff\ngrid\n.o\n");
+  folder.write("art.txt", "scale 2\no 0000ff\n_ none\ngrid\n.o_\n");
   auto image =
       datagen::read_pixel_art(folder.path() / "art.txt", {{'.', 0x111111}, {'o', 0xff0000}});
-  ASSERT_EQ(image.width, 4);
+  ASSERT_EQ(image.width, 6);
   ASSERT_EQ(image.height, 2);
-  EXPECT_EQ(image.pixels, (std::vector<std::uint32_t>{0x111111, 0x111111, 0x0000ff, 0x0000ff,
-                                                      0x111111, 0x111111, 0x0000ff, 0x0000ff}));
+  const std::uint32_t t = datagen::kTransparent;
+  EXPECT_EQ(image.pixels,
+            (std::vector<std::uint32_t>{0x111111, 0x111111, 0x0000ff, 0x0000ff, t, t, 0x111111,
+                                        0x111111, 0x0000ff, 0x0000ff, t, t}));
+}
+
+// A BMP picture cannot show what lies behind it: only the icon may have transparent cells.
+TEST(PixelArt, ATransparentCellInAGamePictureStopsTheGenerator) {
+  fakes::TempFolder folder;
+  fs::copy(ZANDORIA_ASSETS, folder.path() / "assets", fs::copy_options::recursive);
+  fs::path drug = folder.path() / "assets" / "pictures" / "road" / "drug.txt";
+  std::string source = folder.read("assets/pictures/road/drug.txt");
+  source[source.rfind('\n', source.size() - 2) + 1] = '_';  // the last row's first cell
+  folder.write("assets/pictures/road/drug.txt", "_ none\n" + source);
+  try {
+    datagen::generate(folder.path() / "assets", folder.path() / "out");
+    FAIL() << "no error";
+  } catch (const datagen::SourceError& e) {
+    EXPECT_EQ(std::string(e.what()),
+              drug.string() + ": a transparent cell; only the icon may have them");
+  }
 }
 
 TEST(Tune, PlaysRepeatsChordsDottedAndTripletNotesAtTheirTicks) {

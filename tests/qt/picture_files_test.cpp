@@ -14,6 +14,7 @@
 #include <vector>
 
 #include "datagen/bmp_file.h"
+#include "datagen/pixel_art.h"
 #include "fakes/temp_folder.h"
 
 namespace {
@@ -53,8 +54,37 @@ TEST(QtStoredPictures, TheWindowsOwnPicturesAreBuiltIntoTheProgram) {
   EXPECT_TRUE(qt::stored_picture(qt::kStoredPictures, "").isNull());
 }
 
-// The start-up reads the window's pictures before its first frame: no plug-in may be loaded
-// for them. An icon, which only a plug-in reads, still loads its own.
+// Each size of the icon is its drawing enlarged by a whole factor, transparent around the
+// rounded tile: the data generator's PNG files as Qt reads them.
+TEST(QtStoredPictures, TheIconIsItsDrawingAtEverySizeEnlargedByWholeFactors) {
+  const std::filesystem::path pictures = std::filesystem::path(ZANDORIA_ASSETS) / "pictures";
+  datagen::Image art = datagen::read_pixel_art(pictures / "icon" / "zandoria.txt",
+                                               datagen::read_palette(pictures / "palette.txt"));
+  ASSERT_EQ(art.width, 16);
+  ASSERT_EQ(art.height, 16);
+  QIcon icon = qt::stored_icon();
+  ASSERT_EQ(icon.availableSizes().size(), 6);
+  for (const QSize& size : icon.availableSizes()) {
+    SCOPED_TRACE(size.width());
+    QImage image = icon.pixmap(size, 1.0).toImage().convertToFormat(QImage::Format_ARGB32);
+    ASSERT_EQ(image.size(), size);
+    ASSERT_EQ(size.width() % art.width, 0);
+    int factor = size.width() / art.width;
+    int wrong = 0;
+    for (int y = 0; y < image.height(); ++y) {
+      for (int x = 0; x < image.width(); ++x) {
+        std::uint32_t cell = art.at(x / factor, y / factor);
+        QRgb expected = cell == datagen::kTransparent ? qRgba(0, 0, 0, 0) : (0xFF000000 | cell);
+        if (image.pixel(x, y) != expected) ++wrong;
+      }
+    }
+    EXPECT_EQ(wrong, 0);
+  }
+  EXPECT_TRUE(qt::stored_icon(QStringLiteral(":/no_such_folder")).isNull());
+}
+
+// The start-up reads the window's pictures and its icon before its first frame: no plug-in may
+// be loaded for them. An icon, which only a plug-in reads, still loads its own.
 TEST(QtPictureFiles, BitmapsAreReadWithoutLoadingImagePlugins) {
   if (image_plugin_loaded()) GTEST_SKIP() << "an earlier test of this process loaded one";
   fakes::TempFolder folder;
@@ -62,6 +92,7 @@ TEST(QtPictureFiles, BitmapsAreReadWithoutLoadingImagePlugins) {
   folder.write("pic.bmp", datagen::bmp_file({4, 3, std::vector<std::uint32_t>(12, 0x0ac81e)}));
 
   EXPECT_FALSE(qt::stored_picture(qt::kStoredPictures, "title_logo").isNull());
+  EXPECT_FALSE(qt::stored_icon().isNull());
   EXPECT_EQ(qt::read_picture_file(folder.path() / "pic.bmp").size(), QSize(4, 3));
   EXPECT_FALSE(image_plugin_loaded());
 

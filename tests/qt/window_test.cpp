@@ -53,6 +53,17 @@ TEST_F(QtWindows, HasAFixedClientAreaTheCaptionAndOnlyACloseBox) {
             QApplication::style()->standardPalette().color(QPalette::Button));
 }
 
+TEST_F(QtWindows, ShowTheGamesIconAtEverySizeAndNameTheirMenuEntry) {
+  toolkit::Window& story = ui.make_window(spec("Form2", 100, 100));
+  main_window.show();
+  story.show();
+  for (QWidget* window : {&top, &widget_of(story)}) {
+    EXPECT_EQ(window->windowIcon().availableSizes(),
+              (QList<QSize>{{16, 16}, {32, 32}, {48, 48}, {64, 64}, {128, 128}, {256, 256}}));
+  }
+  EXPECT_EQ(QGuiApplication::desktopFileName(), QStringLiteral("zandoria"));
+}
+
 TEST_F(QtWindows, IsCentredOnTheScreenAtEveryShow) {
   QPoint centre = top.screen()->availableGeometry().center();
   main_window.show();

@@ -1,6 +1,7 @@
 #include "datagen/generate.h"
 
 #include <algorithm>
+#include <array>
 #include <fstream>
 #include <set>
 
@@ -11,6 +12,7 @@
 #include "datagen/game_text.h"
 #include "datagen/midi_file.h"
 #include "datagen/pixel_art.h"
+#include "datagen/png_file.h"
 #include "datagen/source_file.h"
 #include "datagen/story_source.h"
 #include "datagen/text_lists.h"
@@ -27,11 +29,18 @@ namespace {
 namespace fs = std::filesystem;
 using Names = std::set<std::string>;
 
+// The game's icon: drawn as 16 × 16 cells, written for the desktop's icon theme at each of
+// these sizes, every one a whole multiple of the drawing so that its pixels stay crisp.
+constexpr int kIconArtSize = 16;
+constexpr std::array<int, 6> kIconSizes = {16, 32, 48, 64, 128, 256};
+
 // The run's output folders and the names written into each.
 struct Output {
   fs::path dat;
   fs::path cg;
   fs::path ui;
+  fs::path icons;
+  fs::path new_game;
   Names dat_names;
   Names cg_names;
   int files_written = 0;
@@ -97,11 +106,19 @@ void check_size(const fs::path& source, const Image& image, int width, int heigh
   }
 }
 
+// The game's pictures are BMP files, which hold no transparency.
+void check_opaque(const fs::path& source, const Image& image) {
+  if (has_transparency(image)) {
+    throw SourceError(source.string() + ": a transparent cell; only the icon may have them");
+  }
+}
+
 void write_cg_folder(const fs::path& folder, const Palette& palette, int width, int height,
                      Output& out) {
   for (const auto& source : source_files(folder)) {
     Image image = read_pixel_art(source, palette);
     check_size(source, image, width, height);
+    check_opaque(source, image);
     put(out, out.cg, out.cg_names, output_name(source, ".bmp"), bmp_file(image));
   }
 }
@@ -121,6 +138,7 @@ void write_ui_pictures(const fs::path& folder, const Palette& palette, Output& o
     }
     Image image = read_pixel_art(source, palette);
     check_size(source, image, wanted->width, wanted->height);
+    check_opaque(source, image);
     put(out, out.ui, written, name, bmp_file(image));
   }
   for (const auto& p : state::kUiPictures) {
@@ -130,7 +148,21 @@ void write_ui_pictures(const fs::path& folder, const Palette& palette, Output& o
   }
 }
 
-// Writes cg/ and ui/; every picture of `needed` and of the walk's events must be among them.
+// Writes icons/hicolor/NxN/apps/zandoria.png, the layout of the desktop's icon themes.
+void write_icon(const fs::path& source, const Palette& palette, Output& out) {
+  Image art = read_pixel_art(source, palette);
+  check_size(source, art, kIconArtSize, kIconArtSize);
+  for (int size : kIconSizes) {
+    std::string square = std::to_string(size) + "x" + std::to_string(size);
+    fs::path folder = out.icons / "hicolor" / square / "apps";
+    fs::create_directories(folder);
+    write_file(folder / "zandoria.png", png_file(enlarge(art, size / kIconArtSize)),
+               out.files_written);
+  }
+}
+
+// Writes cg/, ui/ and the icon; every picture of `needed` and of the walk's events must be among
+// them.
 void write_pictures(const fs::path& pictures, Names needed, Output& out) {
   for (auto name : state::kEventPictures) needed.insert(std::string(name));
 
@@ -139,6 +171,7 @@ void write_pictures(const fs::path& pictures, Names needed, Output& out) {
   write_cg_folder(pictures / "faces", palette, 75, 150, out);
   write_cg_folder(pictures / "backgrounds", palette, 60, 50, out);
   write_ui_pictures(pictures / "ui", palette, out);
+  write_icon(pictures / "icon" / "zandoria.txt", palette, out);
 
   for (const auto& name : needed) {
     if (!out.cg_names.contains(name)) {
@@ -205,22 +238,35 @@ void write_story(const fs::path& story, Output& out) {
   }
 }
 
-// A new game's record under the default name, so that a fresh installation starts cleanly.
+// A new game's record under the default name, so that a fresh copy of the game starts
+// cleanly: in new_game/ always, for the installation to ship; in dat/ only when no save is
+// there yet.
 bool write_default_save(Output& out) {
-  fs::path save = out.dat / "my.dat";
-  if (fs::exists(save)) return false;
   state::tmy my;
   state::new_game(my);
   my.name = sjis::from_utf8("ゾエル");
-  write_file(save, state::write_save(my), out.files_written);
+  std::string bytes = state::write_save(my);
+  write_file(out.new_game / "my.dat", bytes, out.files_written);
+  fs::path save = out.dat / "my.dat";
+  if (fs::exists(save)) return false;
+  write_file(save, bytes, out.files_written);
   return true;
 }
 
 }  // namespace
 
 GenerateSummary generate(const fs::path& assets, const fs::path& out_folder) {
-  Output out{out_folder / "dat", out_folder / "cg", out_folder / "ui", {}, {}, 0};
-  for (const auto& folder : {out.dat, out.cg, out.ui}) fs::create_directories(folder);
+  Output out{out_folder / "dat",
+             out_folder / "cg",
+             out_folder / "ui",
+             out_folder / "icons",
+             out_folder / "new_game",
+             {},
+             {},
+             0};
+  for (const auto& folder : {out.dat, out.cg, out.ui, out.new_game}) {
+    fs::create_directories(folder);
+  }
 
   Names enemy_pictures = write_texts(assets / "text", out);
   write_pictures(assets / "pictures", enemy_pictures, out);

@@ -1,6 +1,12 @@
 #include "datagen/image.h"
 
+#include <algorithm>
+
 namespace datagen {
+
+bool has_transparency(const Image& image) {
+  return std::find(image.pixels.begin(), image.pixels.end(), kTransparent) != image.pixels.end();
+}
 
 Image enlarge(const Image& image, int scale) {
   Image out{image.width * scale, image.height * scale, {}};

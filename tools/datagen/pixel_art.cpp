@@ -12,8 +12,9 @@ bool is_palette_line(const std::vector<std::string>& words) {
 }
 
 std::uint32_t parse_colour(const std::string& word, const std::filesystem::path& file, int line) {
+  if (word == "none") return kTransparent;
   if (word.size() != 6 || word.find_first_not_of("0123456789abcdefABCDEF") != std::string::npos) {
-    throw SourceError(file, line, "\"" + word + "\" is no colour RRGGBB");
+    throw SourceError(file, line, "\"" + word + "\" is no colour RRGGBB nor \"none\"");
   }
   return static_cast<std::uint32_t>(std::stoul(word, nullptr, 16));
 }
@@ -30,7 +31,9 @@ Palette read_palette(const std::filesystem::path& file) {
   for (const auto& line : read_source(file)) {
     if (is_blank_or_comment(line.text)) continue;
     auto words = split_words(line.text);
-    if (!is_palette_line(words)) throw SourceError(file, line.number, "expected \"c RRGGBB\"");
+    if (!is_palette_line(words)) {
+      throw SourceError(file, line.number, "expected \"c RRGGBB\" or \"c none\"");
+    }
     add_colour(palette, words, file, line.number);
   }
   return palette;

@@ -5,6 +5,7 @@
 //   # a comment
 //   scale 2          each cell becomes 2 × 2 pixels (1 when left out)
 //   o 8040c0         the character o stands for the colour 0x8040c0 (RRGGBB)
+//   _ none           the character _ stands for a transparent cell
 //   grid
 //   ..oo..
 //
@@ -19,7 +20,7 @@ namespace datagen {
 
 using Palette = std::map<char, std::uint32_t>;
 
-// A palette file: lines "character RRGGBB", blank lines and comments.
+// A palette file: lines "character RRGGBB" (or "character none"), blank lines and comments.
 Palette read_palette(const std::filesystem::path& file);
 
 // The picture of a pixel-art source, enlarged by its scale. Throws SourceError with the line
