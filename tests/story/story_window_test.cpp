@@ -269,6 +269,15 @@ TEST_F(StoryWindow, AChapterThatCannotBeReadLeavesTheMainWindowAsItWas) {
   EXPECT_TRUE(main_window().visible());
 }
 
+TEST_F(StoryWindow, AChapterWithATextLongerThanTheWindowCanHoldIsNotPlayed) {
+  write_chapter(1, {"face.bmp", "はじめ", "", std::string(story::kMaxTextBytes + 1, 'a')});
+  EXPECT_FALSE(form1().open_story(1));
+  EXPECT_EQ(fake.tape.events(),
+            joined({kBlankPictures, {"error story1.datの4行目の文章が長すぎます."}}));
+  EXPECT_FALSE(story_window().visible());
+  EXPECT_TRUE(main_window().visible());
+}
+
 // The step onto metre 100 stops where the chapter fails, so the walk is not left without buttons.
 TEST_F(StoryWindow, AFinalChapterThatCannotBeReadLeavesTheWalkingButtons) {
   my().dist = 99;
