@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <string>
 #include <vector>
 
@@ -243,6 +244,17 @@ TEST_F(StoryWindow, APictureThatCannotBeLoadedShowsTheErrorAndTheChapterGoesOn) 
                      std::string("error ") + kNotFound},
                     typing({"", "顔", "顔な", "顔なし"})}));
   EXPECT_TRUE(story("ok_b").visible());
+}
+
+TEST_F(StoryWindow, PicturesWhoseNamesTheSystemCannotResolveAreNotFound) {
+  const std::string too_long = std::string(300, 'a') + ".bmp";
+  std::filesystem::create_symlink("loop.bmp", folder.path() / "cg/loop.bmp");
+  write_chapter(1, {"hai", "loop.bmp", too_long, "文", "loop.bmp", "次", "end", ""});
+  ASSERT_TRUE(form1().open_story(1));
+  EXPECT_EQ(story_text(), "文");
+  press_ok();
+  EXPECT_EQ(story_text(), "次");
+  EXPECT_EQ(fake.ui.errors(), Tape(3, kNotFound));
 }
 
 // A script may only name files of its own folders.
