@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <fstream>
 #include <set>
+#include <stdexcept>
+#include <system_error>
 
 #include "base/file_io.h"
 #include "base/sjis.h"
@@ -208,7 +210,9 @@ void write_story(const fs::path& story, Output& out) {
 // A new game's record under the default name, so that a fresh installation starts cleanly.
 bool write_default_save(Output& out) {
   fs::path save = out.dat / "my.dat";
-  if (fs::exists(save)) return false;
+  std::error_code error;
+  if (fs::exists(save, error)) return false;
+  if (error) throw std::runtime_error(save.string() + ": cannot be read (" + error.message() + ")");
   state::tmy my;
   state::new_game(my);
   my.name = sjis::from_utf8("ゾエル");
@@ -220,7 +224,13 @@ bool write_default_save(Output& out) {
 
 GenerateSummary generate(const fs::path& assets, const fs::path& out_folder) {
   Output out{out_folder / "dat", out_folder / "cg", out_folder / "ui", {}, {}, 0};
-  for (const auto& folder : {out.dat, out.cg, out.ui}) fs::create_directories(folder);
+  for (const auto& folder : {out.dat, out.cg, out.ui}) {
+    std::error_code error;
+    fs::create_directories(folder, error);
+    if (error) {
+      throw std::runtime_error(folder.string() + ": cannot be made (" + error.message() + ")");
+    }
+  }
 
   Names enemy_pictures = write_texts(assets / "text", out);
   write_pictures(assets / "pictures", enemy_pictures, out);
