@@ -3,11 +3,11 @@
 // the zoom of `--zoom N`, else at the one the player last chose, kept in the user's settings.
 
 #include <QApplication>
-#include <QCommandLineParser>
 #include <QMetaObject>
-#include <QSettings>
 #include <filesystem>
 #include <functional>
+#include <iostream>
+#include <optional>
 #include <thread>
 
 #include "audio/opening_sound.h"
@@ -15,6 +15,7 @@
 #include "game/application.h"
 #include "qt/fonts.h"
 #include "qt/qt_ui.h"
+#include "qt/zoom_settings.h"
 #include "state/paths.h"
 #include "toolkit/clock.h"
 #include "toolkit/platform.h"
@@ -28,33 +29,6 @@ void post_to_ui(std::function<void()> closure) {
   QMetaObject::invokeMethod(qApp, std::move(closure), Qt::QueuedConnection);
 }
 
-// The user's settings of the game, in the user's configuration folder.
-QSettings user_settings() {
-  return QSettings(QStringLiteral("zandoria"), QStringLiteral("zandoria"));
-}
-
-const QString kZoomSetting = QStringLiteral("window/zoom");
-
-// The zoom to open at: the command line's for this run, else the remembered one, else 1.
-int starting_zoom(const QApplication& qapp) {
-  QCommandLineParser parser;
-  parser.addHelpOption();
-  QCommandLineOption zoom(QStringLiteral("zoom"),
-                          QStringLiteral("Opens the windows at zoom N (1 to 4) for this run."),
-                          QStringLiteral("N"));
-  parser.addOption(zoom);
-  parser.process(qapp);
-  bool valid = false;
-  int n = parser.value(zoom).toInt(&valid);
-  if (parser.isSet(zoom) && valid) return n;
-  n = user_settings().value(kZoomSetting, 1).toInt(&valid);
-  return valid ? n : 1;
-}
-
-void remember_zoom(int zoom) {
-  user_settings().setValue(kZoomSetting, zoom);
-}
-
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -63,6 +37,8 @@ int main(int argc, char** argv) {
   std::thread font_configuration(qt::read_font_configuration);
   QApplication qapp(argc, argv);
   font_configuration.join();
+  std::optional<int> asked_zoom = qt::command_line_zoom(qapp);
+  qt::ZoomSettings settings(qt::user_settings_file(), std::cerr);
   audio::OpeningSound sound(post_to_ui);
   std::filesystem::path base_dir = state::executable_folder();
   qt::QtUi ui(sjis::lit("すやりん"));
@@ -70,8 +46,8 @@ int main(int argc, char** argv) {
   toolkit::ClockSeededRandom random;
   toolkit::Platform platform{ui, clock, random, sound.wave_mix(), sound.media_player(), base_dir};
   game::Application app(platform);
-  ui.set_zoom(starting_zoom(qapp));
-  ui.set_on_zoom_chosen(remember_zoom);
+  ui.set_zoom(asked_zoom ? *asked_zoom : settings.zoom().value_or(1));
+  ui.set_on_zoom_chosen([&settings](int zoom) { settings.remember_zoom(zoom); });
   app.start();
   ui.after_first_frame([&sound] { sound.open_soon(); });
   return qapp.exec();
