@@ -19,7 +19,7 @@ namespace {
 const QString kZoomKey = QStringLiteral("window/zoom");
 
 // The zoom a text of the command line names, when it is one of the zooms there are.
-std::optional<int> zoom_of(const QString& text) {
+std::optional<int> zoom_named_by(const QString& text) {
   bool valid = false;
   int zoom = text.toInt(&valid);
   if (!valid || zoom < kMinZoom || zoom > kMaxZoom) return std::nullopt;
@@ -87,7 +87,7 @@ std::optional<int> command_line_zoom(const QCoreApplication& app) {
   parser.process(app);
   if (!parser.isSet(zoom_option)) return std::nullopt;
   QString asked = parser.value(zoom_option);
-  if (std::optional<int> zoom = zoom_of(asked)) return zoom;
+  if (std::optional<int> zoom = zoom_named_by(asked)) return zoom;
   std::fprintf(stderr,
                "zandoria: --zoom takes a whole number from %d to %d, not \"%s\"\n"
                "usage: zandoria [--zoom N]\n",
