@@ -31,9 +31,10 @@ struct WavBuffer {
 // True when the decoded wave lasts at most kMaxWaveSeconds and its conversion needs at most
 // kMaxConversionBytes.
 bool within_limits(const WavBuffer& wav, const SDL_AudioCVT& cvt) {
-  std::uint64_t frame_bytes =
-      std::uint64_t{SDL_AUDIO_BITSIZE(wav.spec.format)} / 8 * std::uint64_t{wav.spec.channels};
-  if (frame_bytes == 0 || wav.spec.freq <= 0 || cvt.len_mult <= 0) return false;
+  if (wav.spec.freq <= 0 || cvt.len_mult <= 0) return false;
+  std::uint64_t frame_bytes = static_cast<std::uint64_t>(SDL_AUDIO_BITSIZE(wav.spec.format)) / 8 *
+                              std::uint64_t{wav.spec.channels};
+  if (frame_bytes == 0) return false;
   std::uint64_t frames = wav.length / frame_bytes;
   return frames <= kMaxWaveSeconds * static_cast<std::uint64_t>(wav.spec.freq) &&
          std::uint64_t{wav.length} * static_cast<std::uint64_t>(cvt.len_mult) <=
