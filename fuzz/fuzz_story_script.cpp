@@ -1,7 +1,9 @@
-// Feeds arbitrary bytes to the reader of the story scripts and the conversion for display.
+// Feeds arbitrary bytes to the reader of the story scripts, the check of their texts' length
+// and the conversion for display.
 #include <cstddef>
 #include <cstdint>
 #include <cstdlib>
+#include <optional>
 #include <string>
 
 #include "base/sjis.h"
@@ -22,6 +24,13 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   for (const story::tstory& record : records) {
     check_line(record.cmd);
     check_line(record.arg);
+  }
+  // The line named must be the text of a record, and that text too long.
+  if (std::optional<int> line = story::first_overlong_text(records)) {
+    if (*line < 2 || *line % 2 != 0 || *line / 2 > story::kStoryRecords) std::abort();
+    if (records[static_cast<std::size_t>(*line / 2 - 1)].arg.size() <= story::kMaxTextBytes) {
+      std::abort();
+    }
   }
   return 0;
 }

@@ -45,9 +45,11 @@ CXX=clang++ cmake -S . -B build-fuzz -DCMAKE_BUILD_TYPE=RelWithDebInfo \
   -DZANDORIA_SANITIZE=ON -DZANDORIA_CORE_ONLY=ON -DZANDORIA_FUZZ=ON -DZANDORIA_WERROR=ON \
   > /dev/null
 cmake --build build-fuzz -j "$jobs" --target fuzz_save_file fuzz_data_file fuzz_story_script
+# The last lines show the coverage reached (cov: edges), or the fault found; the dictionary
+# that libFuzzer recommends at the end is left out.
 for target in fuzz_save_file fuzz_data_file fuzz_story_script; do
   mkdir -p "build-fuzz/fuzz/corpus-$target"
   "build-fuzz/fuzz/$target" -max_total_time=30 -print_final_stats=0 \
-    "build-fuzz/fuzz/corpus-$target" fuzz/seeds 2>&1 | tail -n 3
+    "build-fuzz/fuzz/corpus-$target" fuzz/seeds 2>&1 | grep -v -e '^"' -e '^######' | tail -n 3
 done
 echo "All tests passed."

@@ -5,14 +5,14 @@
 // chose, kept in the user's settings.
 
 #include <QApplication>
-#include <QCommandLineParser>
 #include <QCoreApplication>
 #include <QMetaObject>
-#include <QSettings>
 #include <QString>
 #include <cstdlib>
 #include <filesystem>
 #include <functional>
+#include <iostream>
+#include <optional>
 #include <string>
 #include <thread>
 
@@ -24,6 +24,7 @@
 #include "game/application.h"
 #include "qt/fonts.h"
 #include "qt/qt_ui.h"
+#include "qt/zoom_settings.h"
 #include "state/paths.h"
 #include "toolkit/clock.h"
 #include "toolkit/platform.h"
@@ -36,13 +37,6 @@ namespace {
 void post_to_ui(std::function<void()> closure) {
   QMetaObject::invokeMethod(qApp, std::move(closure), Qt::QueuedConnection);
 }
-
-// The user's settings of the game, in the user's configuration folder.
-QSettings user_settings() {
-  return QSettings(QStringLiteral("zandoria"), QStringLiteral("zandoria"));
-}
-
-const QString kZoomSetting = QStringLiteral("window/zoom");
 
 // The user's home folder, from HOME or else the user database.
 std::string home_folder() {
@@ -70,42 +64,25 @@ QString layout_description(const state::GameFolders& folders) {
            shown(state::submission_file(folders.submission)));
 }
 
-// The zoom to open at: the command line's for this run, else the remembered one, else 1.
-// The command line is read before the window system is reached, so that --help and --version
-// answer, and end the program here, without a display.
-int starting_zoom(int& argc, char** argv, const state::GameFolders& folders) {
+// The command line, read before the window system is reached so that --help, --version and a
+// wrong option answer (and end the program here) without a display: the zoom asked for.
+std::optional<int> read_command_line(int& argc, char** argv, const state::GameFolders& folders) {
   QCoreApplication command_line(argc, argv);
   QCoreApplication::setApplicationVersion(QStringLiteral(ZANDORIA_VERSION));
-  QCommandLineParser parser;
-  parser.setApplicationDescription(layout_description(folders));
-  parser.addHelpOption();
-  parser.addVersionOption();
-  QCommandLineOption zoom(QStringLiteral("zoom"),
-                          QStringLiteral("Opens the windows at zoom N (1 to 4) for this run."),
-                          QStringLiteral("N"));
-  parser.addOption(zoom);
-  parser.process(command_line);
-  bool valid = false;
-  int n = parser.value(zoom).toInt(&valid);
-  if (parser.isSet(zoom) && valid) return n;
-  n = user_settings().value(kZoomSetting, 1).toInt(&valid);
-  return valid ? n : 1;
-}
-
-void remember_zoom(int zoom) {
-  user_settings().setValue(kZoomSetting, zoom);
+  return qt::command_line_zoom(command_line, layout_description(folders));
 }
 
 }  // namespace
 
 int main(int argc, char** argv) {
+  const state::GameFolders folders = game_folders();
+  const std::optional<int> asked_zoom = read_command_line(argc, argv, folders);
   // The font configuration is read on another thread while the window system connects. The
   // sound output opens once the main window is on the screen.
-  const state::GameFolders folders = game_folders();
-  const int zoom = starting_zoom(argc, argv, folders);
   std::thread font_configuration(qt::read_font_configuration);
   QApplication qapp(argc, argv);
   font_configuration.join();
+  qt::ZoomSettings settings(qt::user_settings_file(), std::cerr);
   audio::OpeningSound sound(post_to_ui);
   qt::QtUi ui(sjis::lit("すやりん"));
   toolkit::SleepClock clock;
@@ -119,8 +96,8 @@ int main(int argc, char** argv) {
                              folders.save,
                              folders.submission};
   game::Application app(platform);
-  ui.set_zoom(zoom);
-  ui.set_on_zoom_chosen(remember_zoom);
+  ui.set_zoom(asked_zoom ? *asked_zoom : settings.zoom().value_or(1));
+  ui.set_on_zoom_chosen([&settings](int zoom) { settings.remember_zoom(zoom); });
   if (!app.start()) return 1;
   ui.after_first_frame([&sound] { sound.open_soon(); });
   return qapp.exec();

@@ -1,7 +1,6 @@
 #include "audio/midi_player.h"
 
-#include <fstream>
-#include <iterator>
+#include "base/file_io.h"
 
 namespace audio {
 
@@ -10,11 +9,6 @@ namespace {
 // Every standard MIDI file starts with its header chunk.
 bool is_midi_file(const std::string& bytes) {
   return bytes.rfind("MThd", 0) == 0;
-}
-
-std::string read_file(const std::filesystem::path& file) {
-  std::ifstream in(file, std::ios::binary);
-  return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
 }
 
 }  // namespace
@@ -33,8 +27,8 @@ MidiPlayer::~MidiPlayer() {
 
 bool MidiPlayer::open(const std::filesystem::path& file) {
   close();
-  std::string midi = read_file(file);
-  if (!is_midi_file(midi) || !synth_ready()) return false;
+  std::string midi;
+  if (!base::read_file(file, midi).ok || !is_midi_file(midi) || !synth_ready()) return false;
   midi_ = std::move(midi);
   return true;
 }

@@ -19,6 +19,8 @@ class MidiPlayer final : public toolkit::MediaPlayer {
   // open waits for it only if it is not ready yet.
   MidiPlayer(Mixer& mixer, PostToUi post_to_ui);
   ~MidiPlayer() override;
+  // Reads the whole file as the game reads its files: a folder, a device or a pipe does not
+  // open, nor does a file larger than base::kMaxReadBytes.
   bool open(const std::filesystem::path& file) override;
   bool play() override;
   bool stop() override;

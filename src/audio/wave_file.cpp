@@ -14,6 +14,12 @@ namespace audio {
 namespace {
 
 constexpr std::uint32_t kPcmTag = 1;
+// The game's longest effect lasts 1.6 s; a wave longer than this is none of its effects.
+constexpr std::uint64_t kMaxWaveSeconds = 10;
+// The most memory a wave may take while it is converted (ten seconds of stereo floats at
+// 192 kHz take 15 MB). The conversion's buffer grows with the ratio of the rates: 200 KB of
+// 8-bit samples declared at one a second would ask for 141 GB to reach a 44.1 kHz output.
+constexpr std::uint64_t kMaxConversionBytes = std::uint64_t{32} << 20;
 
 struct WavBuffer {
   SDL_AudioSpec spec{};
@@ -22,10 +28,24 @@ struct WavBuffer {
   ~WavBuffer() { SDL_FreeWAV(bytes); }
 };
 
+// True when the decoded wave lasts at most kMaxWaveSeconds and its conversion needs at most
+// kMaxConversionBytes.
+bool within_limits(const WavBuffer& wav, const SDL_AudioCVT& cvt) {
+  if (wav.spec.freq <= 0 || cvt.len_mult <= 0) return false;
+  std::uint64_t frame_bytes = static_cast<std::uint64_t>(SDL_AUDIO_BITSIZE(wav.spec.format)) / 8 *
+                              std::uint64_t{wav.spec.channels};
+  if (frame_bytes == 0) return false;
+  std::uint64_t frames = wav.length / frame_bytes;
+  return frames <= kMaxWaveSeconds * static_cast<std::uint64_t>(wav.spec.freq) &&
+         std::uint64_t{wav.length} * static_cast<std::uint64_t>(cvt.len_mult) <=
+             kMaxConversionBytes;
+}
+
 std::optional<StereoSamples> convert(const WavBuffer& wav, int rate) {
   SDL_AudioCVT cvt;
   if (SDL_BuildAudioCVT(&cvt, wav.spec.format, wav.spec.channels, wav.spec.freq, AUDIO_F32SYS, 2,
-                        rate) < 0) {
+                        rate) < 0 ||
+      !within_limits(wav, cvt)) {
     return std::nullopt;
   }
   std::vector<Uint8> buffer(static_cast<std::size_t>(wav.length) * cvt.len_mult);

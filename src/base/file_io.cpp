@@ -230,11 +230,12 @@ void remove_leftover_temporaries(const std::filesystem::path& file) {
   std::string name = target.filename().string();
   std::error_code error;
   std::filesystem::directory_iterator entries(target.parent_path(), error);
-  if (error) return;
-  for (const auto& entry : entries) {
+  for (; !error && entries != std::filesystem::directory_iterator(); entries.increment(error)) {
+    const std::filesystem::directory_entry& entry = *entries;
+    std::error_code ignored;
     if (!is_temporary_of(entry.path().filename().string(), name)) continue;
-    if (!entry.is_regular_file(error) || entry.is_symlink(error)) continue;
-    std::filesystem::remove(entry.path(), error);
+    if (!entry.is_regular_file(ignored) || entry.is_symlink(ignored)) continue;
+    std::filesystem::remove(entry.path(), ignored);
   }
 }
 

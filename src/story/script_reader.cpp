@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "base/file_io.h"
+#include "base/sjis.h"
 #include "state/data_files.h"
 #include "state/paths.h"
 
@@ -18,6 +19,17 @@ StoryLines read_story_lines(const std::string& bytes) {
   return records;
 }
 
+std::optional<int> first_overlong_text(const StoryLines& lines) {
+  for (std::size_t i = 0; i < lines.size(); ++i) {
+    const tstory& line = lines[i];
+    if (line.cmd == "end" || line.cmd == "clear") break;
+    if (line.cmd == "hai" || line.cmd == "mid") continue;
+    // The text is the second line of its record.
+    if (line.arg.size() > kMaxTextBytes) return static_cast<int>(2 * i + 2);
+  }
+  return std::nullopt;
+}
+
 std::string chapter_file_name(int n) {
   return "story" + std::to_string(n) + ".dat";
 }
@@ -26,7 +38,12 @@ base::FileResult load_chapter(const std::filesystem::path& base, int n, StoryLin
   std::string bytes;
   base::FileResult read = base::read_file(state::dat_file(base, chapter_file_name(n)), bytes);
   if (!read.ok) return read;
-  lines = read_story_lines(bytes);
+  StoryLines read_lines = read_story_lines(bytes);
+  if (std::optional<int> line = first_overlong_text(read_lines)) {
+    return base::FileResult::failure(chapter_file_name(n) + sjis::lit("の") +
+                                     std::to_string(*line) + sjis::lit("行目の文章が長すぎます"));
+  }
+  lines = std::move(read_lines);
   return read;
 }
 

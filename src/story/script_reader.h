@@ -4,7 +4,9 @@
 // argument (or the text to show).
 
 #include <array>
+#include <cstddef>
 #include <filesystem>
+#include <optional>
 #include <string>
 
 #include "base/file_error.h"
@@ -20,14 +22,26 @@ struct tstory {
 constexpr int kStoryRecords = 513;
 using StoryLines = std::array<tstory, kStoryRecords>;
 
+// The longest text a record may hold. The story window shows about 150 bytes (five lines of
+// fifteen full-width characters) and the game's own texts hold at most 90. A longer text could
+// not be read whole, and typing it, two bytes every 15 ms, holds both windows still: this many
+// bytes take under eight seconds.
+constexpr std::size_t kMaxTextBytes = 1024;
+
 // The records of a script's bytes: the first 1026 lines, two a record; a short file leaves
 // the records after its end empty.
 StoryLines read_story_lines(const std::string& bytes);
+
+// The line of the file (counting from 1) that holds the first text longer than kMaxTextBytes
+// among the records that run, those before the first "end" or "clear"; nothing when every text
+// fits.
+std::optional<int> first_overlong_text(const StoryLines& lines);
 
 // The file name of chapter n: "story3.dat" for chapter 3.
 std::string chapter_file_name(int n);
 
 // Reads chapter n from the dat folder of base into lines; lines stay as they were on failure.
+// A chapter with a text longer than kMaxTextBytes fails, its error naming the text's line.
 base::FileResult load_chapter(const std::filesystem::path& base, int n, StoryLines& lines);
 
 }  // namespace story

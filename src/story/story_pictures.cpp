@@ -3,6 +3,7 @@
 
 #include <cerrno>
 #include <filesystem>
+#include <system_error>
 
 #include "base/file_error.h"
 #include "base/sjis.h"
@@ -32,8 +33,10 @@ toolkit::Rect zoom_source(int k) {
   return {30 - 6 * k, 25 - 5 * k, 30 + 6 * k, 25 + 5 * k};
 }
 
+// A name too long for the system or a link that points back to itself counts as not found.
 std::string picture_error_text(const std::filesystem::path& file, bool refused) {
-  if (refused || !std::filesystem::exists(file)) return base::io_error_text(ENOENT);
+  std::error_code error;
+  if (refused || !std::filesystem::exists(file, error)) return base::io_error_text(ENOENT);
   return sjis::lit("画像ﾌｧｲﾙを読み込めません");
 }
 

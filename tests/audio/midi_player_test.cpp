@@ -7,6 +7,7 @@
 #include "audio/offline_audio.h"
 #include "audio/sound_files.h"
 #include "audio/ui_queue.h"
+#include "fakes/special_files.h"
 #include "fakes/temp_folder.h"
 
 namespace {
@@ -159,6 +160,22 @@ TEST_F(MidiPlayerTest, AMissingFileOrOneThatIsNoMidiFileDoesNotOpen) {
   EXPECT_LT(peak(kBuffer), 1e-4f);
   ui.run_all();
   EXPECT_EQ(outcomes, Outcomes{NotifyOutcome::aborted});
+}
+
+TEST_F(MidiPlayerTest, AFolderAPipeOrADeviceIsNoTuneAndOpensAtOnce) {
+  std::filesystem::path zero = folder.path() / "zero";
+  if (!fakes::make_zero_device(zero)) GTEST_SKIP() << "only root may make a device";
+  std::filesystem::create_directory(folder.path() / "folder.mid");
+  ASSERT_TRUE(fakes::make_fifo(folder.path() / "pipe.mid"));
+  std::filesystem::create_symlink(zero, folder.path() / "zero.mid");
+  for (const char* name : {"folder.mid", "pipe.mid", "zero.mid"}) {
+    ASSERT_TRUE(audio.media_player().open(tune("t.mid", 960))) << name;
+    ASSERT_TRUE(audio.media_player().play()) << name;
+    EXPECT_FALSE(audio.media_player().open(folder.path() / name)) << name;
+    EXPECT_FALSE(audio.media_player().play()) << name;
+  }
+  ui.run_all();
+  EXPECT_EQ(outcomes, Outcomes(3, NotifyOutcome::aborted));
 }
 
 TEST_F(MidiPlayerTest, ADamagedMidiFileEndsItsPlayAsAFailure) {

@@ -169,6 +169,28 @@ TEST_F(WaveMixerTest, WavesOfOtherFormatsThanEightOrSixteenBitPcmOpenNothing) {
   EXPECT_EQ(render_left(kBuffer), joined({as_floats(ramp(20, 500, 1)), silence(kBuffer - 20)}));
 }
 
+TEST_F(WaveMixerTest, WavesFarLongerThanAnyEffectOrTooLargeToConvertOpenNothing) {
+  struct Case {
+    const char* what;
+    int rate;
+    int frames;  // 8-bit mono
+  };
+  const Case refused[] = {
+      {"200 KB at 1 Hz", 1, 200000},
+      {"20 KB at 1 Hz", 1, 20000},
+      {"11 s at 8 kHz", 8000, 88000},
+      {"5 MB in 1.25 s at 4 MHz", 4000000, 5000000},
+  };
+  for (const Case& c : refused) {
+    folder.write("long.wav", wave_file(c.rate, 1, 8, std::vector<int>(c.frames, 200)));
+    EXPECT_EQ(audio.wave_mix().open(folder.path() / "long.wav"), 0u) << c.what;
+  }
+  folder.write("nine.wav", wave_file(8000, 1, 8, std::vector<int>(72000, 200)));
+  EXPECT_NE(audio.wave_mix().open(folder.path() / "nine.wav"), 0u) << "9 s at 8 kHz";
+  audio.wave_mix().play(0, open_effect("good.wav", ramp(20, 500, 1)));
+  EXPECT_EQ(render_left(kBuffer), joined({as_floats(ramp(20, 500, 1)), silence(kBuffer - 20)}));
+}
+
 TEST_F(WaveMixerTest, ReleasingAQueuedWaveTakesItOutOfTheQueue) {
   Wave a = open_effect("a.wav", ramp(150, 100, 1));
   Wave b = open_effect("b.wav", ramp(150, 300, 1));

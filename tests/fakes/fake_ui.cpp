@@ -136,7 +136,8 @@ FakePicture::FakePicture(Tape& tape, const toolkit::PictureSpec& spec,
       options_(options) {}
 
 bool FakePicture::load(const std::filesystem::path& file) {
-  if (options_.files_must_exist && !std::filesystem::is_regular_file(file)) {
+  std::error_code error;
+  if (options_.files_must_exist && !std::filesystem::is_regular_file(file, error)) {
     record("load failed " + file.filename().string());
     return false;
   }

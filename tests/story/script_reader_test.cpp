@@ -2,6 +2,10 @@
 
 #include <gtest/gtest.h>
 
+#include <optional>
+#include <string>
+#include <vector>
+
 #include "base/sjis.h"
 #include "fakes/temp_folder.h"
 
@@ -50,6 +54,43 @@ TEST(ScriptReader, ChapterFilesLieInDat) {
   base::FileResult missing = story::load_chapter(folder.path(), 4, lines);
   EXPECT_FALSE(missing.ok);
   EXPECT_EQ(sjis::to_utf8(missing.message), "ﾌｧｲﾙが見つかりません");
+  EXPECT_EQ(lines[0].arg, "kept");
+}
+
+TEST(ScriptReader, TheFirstOverlongTextIsNamedByItsLineAmongTheRecordsThatRun) {
+  const std::string fits(story::kMaxTextBytes, 'a');
+  const std::string overlong(story::kMaxTextBytes + 1, 'a');
+  struct Case {
+    std::vector<std::string> lines;
+    std::optional<int> expected;
+  };
+  const Case cases[] = {
+      {{"face.bmp", fits, "", fits, "end", ""}, std::nullopt},
+      {{"face.bmp", "a", "", overlong, "", overlong, "end", ""}, 4},
+      {{"hai", "bg.bmp", "mid", "theme.mid", "face.bmp", overlong}, 6},
+      // Arguments of commands are file names, not texts.
+      {{"hai", overlong, "mid", overlong, "", "a", "end", ""}, std::nullopt},
+      // Records after the chapter's end never run.
+      {{"", "a", "end", "", "", overlong}, std::nullopt},
+      {{"", "a", "clear", overlong, "", overlong}, std::nullopt},
+  };
+  for (std::size_t i = 0; i < std::size(cases); ++i) {
+    std::string bytes;
+    for (const std::string& line : cases[i].lines) bytes += line + "\r\n";
+    EXPECT_EQ(story::first_overlong_text(read_story_lines(bytes)), cases[i].expected)
+        << "case " << i;
+  }
+}
+
+TEST(ScriptReader, AChapterWithAnOverlongTextFailsNamingItsLine) {
+  fakes::TempFolder folder;
+  folder.write("dat/story2.dat",
+               "hai\r\nbg.bmp\r\n\r\n" + std::string(5000, 'a') + "\r\nend\r\n\r\n");
+  story::StoryLines lines;
+  lines[0].arg = "kept";
+  base::FileResult read = story::load_chapter(folder.path(), 2, lines);
+  EXPECT_FALSE(read.ok);
+  EXPECT_EQ(sjis::to_utf8(read.message), "story2.datの4行目の文章が長すぎます");
   EXPECT_EQ(lines[0].arg, "kept");
 }
 

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <string>
 #include <vector>
 
@@ -245,6 +246,17 @@ TEST_F(StoryWindow, APictureThatCannotBeLoadedShowsTheErrorAndTheChapterGoesOn) 
   EXPECT_TRUE(story("ok_b").visible());
 }
 
+TEST_F(StoryWindow, PicturesWhoseNamesTheSystemCannotResolveAreNotFound) {
+  const std::string too_long = std::string(300, 'a') + ".bmp";
+  std::filesystem::create_symlink("loop.bmp", folder.path() / "cg/loop.bmp");
+  write_chapter(1, {"hai", "loop.bmp", too_long, "文", "loop.bmp", "次", "end", ""});
+  ASSERT_TRUE(form1().open_story(1));
+  EXPECT_EQ(story_text(), "文");
+  press_ok();
+  EXPECT_EQ(story_text(), "次");
+  EXPECT_EQ(fake.ui.errors(), Tape(3, kNotFound));
+}
+
 // A script may only name files of its own folders.
 TEST_F(StoryWindow, PictureNamesThatLeaveCgAreRefusedUnread) {
   folder.write("outside.bmp", "BM");
@@ -265,6 +277,15 @@ TEST_F(StoryWindow, PictureNamesThatLeaveCgAreRefusedUnread) {
 TEST_F(StoryWindow, AChapterThatCannotBeReadLeavesTheMainWindowAsItWas) {
   EXPECT_FALSE(form1().open_story(5));
   EXPECT_EQ(fake.tape.events(), joined({kBlankPictures, {std::string("error ") + kNotFound}}));
+  EXPECT_FALSE(story_window().visible());
+  EXPECT_TRUE(main_window().visible());
+}
+
+TEST_F(StoryWindow, AChapterWithATextLongerThanTheWindowCanHoldIsNotPlayed) {
+  write_chapter(1, {"face.bmp", "はじめ", "", std::string(story::kMaxTextBytes + 1, 'a')});
+  EXPECT_FALSE(form1().open_story(1));
+  EXPECT_EQ(fake.tape.events(),
+            joined({kBlankPictures, {"error story1.datの4行目の文章が長すぎます."}}));
   EXPECT_FALSE(story_window().visible());
   EXPECT_TRUE(main_window().visible());
 }

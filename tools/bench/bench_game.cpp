@@ -17,6 +17,7 @@
 #include <QApplication>
 #include <algorithm>
 #include <cstdio>
+#include <exception>
 #include <string>
 #include <vector>
 
@@ -102,9 +103,7 @@ void pause_ratios(int& argc, char** argv, const std::filesystem::path& base) {
   }
 }
 
-}  // namespace
-
-int main(int argc, char** argv) {
+int run(int& argc, char** argv) {
   if (qEnvironmentVariableIsEmpty("DISPLAY") && qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) {
     qputenv("QT_QPA_PLATFORM", "offscreen");
   }
@@ -122,4 +121,16 @@ int main(int argc, char** argv) {
   idle_table(folder.path());
   pause_ratios(argc, argv, folder.path());
   return bench::report_effect_latency();
+}
+
+}  // namespace
+
+// A game folder that cannot be made or written ends the run with its reason.
+int main(int argc, char** argv) {
+  try {
+    return run(argc, argv);
+  } catch (const std::exception& e) {
+    std::fprintf(stderr, "zandoria_bench: %s\n", e.what());
+    return 1;
+  }
 }

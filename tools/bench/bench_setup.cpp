@@ -3,6 +3,8 @@
 #include <QEventLoop>
 #include <QMetaObject>
 #include <fstream>
+#include <stdexcept>
+#include <system_error>
 
 #include "base/sjis.h"
 #include "qt/fonts.h"
@@ -13,11 +15,6 @@
 namespace bench {
 
 namespace {
-
-void write_file(const std::filesystem::path& file, const std::string& bytes) {
-  std::filesystem::create_directories(file.parent_path());
-  std::ofstream(file, std::ios::binary) << bytes;
-}
 
 void post_to_ui(std::function<void()> closure) {
   QMetaObject::invokeMethod(qApp, std::move(closure), Qt::QueuedConnection);
@@ -34,6 +31,15 @@ StartedGame::Outputs open_outputs(int& argc, char** argv) {
 }
 
 }  // namespace
+
+void write_file(const std::filesystem::path& file, const std::string& bytes) {
+  std::error_code error;
+  std::filesystem::create_directories(file.parent_path(), error);
+  std::ofstream out(file, std::ios::binary);
+  out << bytes;
+  out.close();
+  if (error || !out) throw std::runtime_error(file.string() + ": cannot be written");
+}
 
 void write_game_files(const std::filesystem::path& base) {
   state::tmy my;

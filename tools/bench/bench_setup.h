@@ -8,6 +8,7 @@
 #include <QWidget>
 #include <filesystem>
 #include <memory>
+#include <string>
 #include <thread>
 
 #include "audio/opening_sound.h"
@@ -18,6 +19,9 @@
 #include "toolkit/random.h"
 
 namespace bench {
+
+// Writes the file, making its folders; std::runtime_error when it cannot.
+void write_file(const std::filesystem::path& file, const std::string& bytes);
 
 // Writes a new game's save and small data files below base, so that the start shows no box.
 void write_game_files(const std::filesystem::path& base);

@@ -1,7 +1,6 @@
 #include "bench/bench_story.h"
 
 #include <chrono>
-#include <fstream>
 
 #include "base/sjis.h"
 #include "bench/bench_setup.h"
@@ -15,11 +14,6 @@ constexpr int kZoomPauses = 6 * 100;
 constexpr int kTypingPause = 15;
 constexpr int kRollTick = 100;
 constexpr int kStaffLines = 4;
-
-void write_file(const std::filesystem::path& file, const std::string& bytes) {
-  std::filesystem::create_directories(file.parent_path());
-  std::ofstream(file, std::ios::binary) << bytes;
-}
 
 // A 60 x 50 background of coloured stripes.
 std::string background_bmp() {

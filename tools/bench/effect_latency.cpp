@@ -6,15 +6,12 @@
 #include "bench/effect_latency.h"
 
 #include <stdlib.h>
-#include <unistd.h>
 
 #include <algorithm>
 #include <chrono>
 #include <cmath>
 #include <cstdint>
 #include <cstdio>
-#include <filesystem>
-#include <fstream>
 #include <memory>
 #include <numbers>
 #include <random>
@@ -24,6 +21,7 @@
 
 #include "audio/audio_system.h"
 #include "datagen/wav_writer.h"
+#include "fakes/temp_folder.h"
 #include "sound/game_sound.h"
 
 namespace {
@@ -43,14 +41,6 @@ std::string beep_wave() {
     samples.push_back(0.3 * std::sin(2 * std::numbers::pi * 880.0 * k / kRate));
   }
   return datagen::wav_file(samples, kRate, 16);
-}
-
-std::filesystem::path make_game_folder() {
-  std::filesystem::path folder = std::filesystem::temp_directory_path() /
-                                 ("zandoria-bench-audio-" + std::to_string(::getpid()));
-  std::filesystem::create_directories(folder / "dat");
-  std::ofstream(folder / "dat" / "beep.wav", std::ios::binary) << beep_wave();
-  return folder;
 }
 
 std::unique_ptr<audio::AudioSystem> open_audio() {
@@ -109,7 +99,8 @@ bool print_latencies(const char* what, const std::string& driver, std::vector<do
 namespace bench {
 
 int report_effect_latency() {
-  std::filesystem::path folder = make_game_folder();
+  fakes::TempFolder folder;
+  folder.write("dat/beep.wav", beep_wave());
   std::unique_ptr<audio::AudioSystem> audio = open_audio();
   if (audio->driver().empty()) {
     std::printf("no sound output, not even SDL's dummy driver\n");
@@ -119,7 +110,8 @@ int report_effect_latency() {
   std::vector<double> running;
   std::vector<double> resting;
   {
-    sound::GameSound sound(audio->wave_mix(), audio->media_player(), folder, [] { return true; });
+    sound::GameSound sound(audio->wave_mix(), audio->media_player(), folder.path(),
+                           [] { return true; });
     std::mt19937 random(1);
     std::uniform_int_distribution<int> pause_us(15000, 30000);
     for (int i = 0; i < kEffects; ++i) {
@@ -135,7 +127,6 @@ int report_effect_latency() {
     }
   }
   audio.reset();
-  std::filesystem::remove_all(folder);
   bool started = print_latencies("device running", driver, running);
   started = print_latencies("device resting, opened again", driver, resting) && started;
   return started ? 0 : 1;

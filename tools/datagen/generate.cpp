@@ -4,6 +4,8 @@
 #include <array>
 #include <fstream>
 #include <set>
+#include <stdexcept>
+#include <system_error>
 
 #include "base/file_io.h"
 #include "base/sjis.h"
@@ -248,7 +250,9 @@ bool write_default_save(Output& out) {
   std::string bytes = state::write_save(my);
   write_file(out.new_game / "my.dat", bytes, out.files_written);
   fs::path save = out.dat / "my.dat";
-  if (fs::exists(save)) return false;
+  std::error_code error;
+  if (fs::exists(save, error)) return false;
+  if (error) throw std::runtime_error(save.string() + ": cannot be read (" + error.message() + ")");
   write_file(save, bytes, out.files_written);
   return true;
 }
@@ -265,7 +269,11 @@ GenerateSummary generate(const fs::path& assets, const fs::path& out_folder) {
              {},
              0};
   for (const auto& folder : {out.dat, out.cg, out.ui, out.new_game}) {
-    fs::create_directories(folder);
+    std::error_code error;
+    fs::create_directories(folder, error);
+    if (error) {
+      throw std::runtime_error(folder.string() + ": cannot be made (" + error.message() + ")");
+    }
   }
 
   Names enemy_pictures = write_texts(assets / "text", out);

@@ -4,6 +4,7 @@
 #include <charconv>
 #include <fstream>
 #include <sstream>
+#include <system_error>
 
 namespace datagen {
 
@@ -62,14 +63,18 @@ double parse_double(const std::string& word, double low, double high,
 
 std::vector<std::filesystem::path> source_files(const std::filesystem::path& folder) {
   std::vector<std::filesystem::path> files;
-  if (!std::filesystem::is_directory(folder)) {
+  std::error_code error;
+  if (!std::filesystem::is_directory(folder, error)) {
     throw SourceError(folder.string() + ": folder missing");
   }
-  for (const auto& entry : std::filesystem::directory_iterator(folder)) {
-    if (entry.is_regular_file() && entry.path().extension() == ".txt") {
-      files.push_back(entry.path());
+  std::filesystem::directory_iterator entries(folder, error);
+  for (; !error && entries != std::filesystem::directory_iterator(); entries.increment(error)) {
+    std::error_code kind;
+    if (entries->is_regular_file(kind) && entries->path().extension() == ".txt") {
+      files.push_back(entries->path());
     }
   }
+  if (error) throw SourceError(folder.string() + ": cannot be read (" + error.message() + ")");
   std::sort(files.begin(), files.end());
   return files;
 }
