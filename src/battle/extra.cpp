@@ -7,6 +7,7 @@
 #include "base/sjis.h"
 #include "state/jobs.h"
 #include "state/media_files.h"
+#include "state/road.h"
 #include "window/tform1.h"
 
 namespace window {
@@ -15,17 +16,11 @@ namespace {
 using sjis::lit;
 
 constexpr int kExtraCost = 5;
-constexpr int kLastPlot = 511;
 
 }  // namespace
 
 void TForm1::hatena_bClick() {
-  if (my.mp < kExtraCost) {
-    // In a fight the enemy does not answer.
-    play_se(state::se::but);
-    moji_l.set_text(lit("MPが足りません"));
-    return;
-  }
+  if (refuse_without_mp(kExtraCost)) return;
   if (game_.in_battle == 0) {
     warp();
     return;
@@ -67,7 +62,7 @@ void TForm1::hatena_bClick() {
 // event, and the target may lie behind the player or be where the player stands.
 void TForm1::warp() {
   std::int32_t target = 0;
-  for (int k = 0; k <= kLastPlot; ++k) {
+  for (int k = 0; k <= state::kLastClearedPlot; ++k) {
     if (my.land.get(k) == state::owned) target = k;
   }
   toolkit::Answer answer = platform_.ui.confirm(lit("一番先の所有地は、") + std::to_string(target) +

@@ -5,9 +5,13 @@
 #include <string>
 
 #include "base/sjis.h"
+#include "state/enemies.h"
 #include "state/jobs.h"
 #include "state/media_files.h"
 #include "state/paths.h"
+#include "state/road.h"
+#include "state/story.h"
+#include "window/picture_area.h"
 #include "window/tform1.h"
 
 namespace window {
@@ -15,13 +19,10 @@ namespace {
 
 using sjis::lit;
 
-constexpr toolkit::Rect kWholePicture = {0, 0, 100, 100};
 constexpr toolkit::Rect kShrunkPicture = {5, 5, 95, 95};
-constexpr toolkit::Rect kPictureSource = {0, 0, 10, 10};
 constexpr int kAnimationFrames = 51;
 constexpr int kCentre = 50;
 
-constexpr std::int32_t kVisitor = 99;
 constexpr std::int32_t kMetresBackAtDeath = 5;
 
 // A second chance of the necromancer: one in two.
@@ -49,7 +50,7 @@ void TForm1::win() {
   win_experience();
   win_money();
   lv_up();
-  if (game_.enemy_no == kVisitor) {
+  if (game_.enemy_no == state::kVisitor) {
     show_msg(lit("転生石を1コ拾った!!"));
     my.ten += 1;
     my.point += 1;
@@ -111,8 +112,8 @@ void TForm1::count_win() {
   my.wins += 1;
   if (my.wins < my.story + 10) return;
   my.wins = 0;
-  // Chapter 7 comes from the end of the road, never from a win.
-  if (my.story <= 5) {
+  // The final chapter comes from the end of the road, never from a win.
+  if (my.story < state::kLastWinChapter) {
     my.story += 1;
     open_story(my.story);
   }
@@ -148,7 +149,7 @@ void TForm1::die() {
   show_msg(lit("5m戻されてしまった。"));
   // Compared before subtracting, so that the lowest positions of an edited save do not wrap
   // round to the highest.
-  my.dist = my.dist <= kMetresBackAtDeath ? 1 : my.dist - kMetresBackAtDeath;
+  my.dist = my.dist <= kMetresBackAtDeath ? state::kFirstMetre : my.dist - kMetresBackAtDeath;
   leave_battle();
   my.hp = 1;
   my.point -= 1;
@@ -169,13 +170,6 @@ void TForm1::grow_picture() {
     c.copy_rect({kCentre - i, kCentre - i, kCentre + i, kCentre + i}, bak.canvas(), kPictureSource);
     form.repaint();
   }
-}
-
-void TForm1::leave_battle() {
-  go_b.set_visible(true);
-  back_b.set_visible(true);
-  tochi_b.set_visible(true);
-  game_.in_battle = 0;
 }
 
 }  // namespace window

@@ -17,12 +17,7 @@ constexpr int kHealCost = 2;
 }  // namespace
 
 void TForm1::magic_bClick() {
-  if (my.mp < kHealCost) {
-    // In a fight the enemy does not answer.
-    play_se(state::se::but);
-    moji_l.set_text(lit("MPが足りません"));
-    return;
-  }
+  if (refuse_without_mp(kHealCost)) return;
   play_se(state::se::magic);
   flash_blue();
   if (game_.in_battle == 0) {
@@ -38,6 +33,13 @@ void TForm1::magic_bClick() {
     heal();
     end_of_turn();
   }
+}
+
+bool TForm1::refuse_without_mp(int cost) {
+  if (my.mp >= cost) return false;
+  play_se(state::se::but);
+  moji_l.set_text(lit("MPが足りません"));
+  return true;
 }
 
 // May raise HP past its maximum: the status refresh lowers it.

@@ -3,14 +3,10 @@
 
 #include "state/paths.h"
 #include "window/colors.h"
+#include "window/picture_area.h"
 #include "window/tform1.h"
 
 namespace window {
-
-namespace {
-constexpr toolkit::Rect kSource = {0, 0, 10, 10};
-constexpr toolkit::Rect kWholePicture = {0, 0, 100, 100};
-}  // namespace
 
 // A picture that cannot be read leaves bak black, so the picture area shows black and the
 // event goes on to its end.
@@ -19,13 +15,13 @@ void TForm1::show_pic(const std::string& file) {
     toolkit::Canvas& c = bak.canvas();
     c.set_brush_color(colors::kBlack);
     c.set_pen_color(colors::kBlack);
-    c.rectangle(kSource);
+    c.rectangle(kPictureSource);
   }
   draw_bak();
 }
 
 void TForm1::draw_bak() {
-  cg.canvas().copy_rect(kWholePicture, bak.canvas(), kSource);
+  cg.canvas().copy_rect(kWholePicture, bak.canvas(), kPictureSource);
 }
 
 }  // namespace window

@@ -5,6 +5,7 @@
 #include "base/sjis.h"
 #include "state/media_files.h"
 #include "state/road.h"
+#include "state/story.h"
 #include "window/tform1.h"
 
 namespace window {
@@ -14,8 +15,6 @@ namespace {
 using sjis::lit;
 using state::kFirstMetre;
 
-constexpr std::int32_t kStoryBeforeTheEnd = 5;
-constexpr int kFinalChapter = 7;
 constexpr std::int32_t kThrownBackTo = 50;
 
 }  // namespace
@@ -38,9 +37,9 @@ void TForm1::arrive_at_inn() {
 // final chapter nothing shows the walking and fighting buttons again in this run; a final
 // chapter that cannot be read leaves them, so that the walk goes on.
 void TForm1::reach_road_end() {
-  if (my.story > kStoryBeforeTheEnd) {
+  if (my.story >= state::kLastWinChapter) {
     play_se(state::se::two);
-    if (!open_story(kFinalChapter)) return;
+    if (!open_story(state::kFinalChapter)) return;
     go_b.set_visible(false);
     ken_b.set_visible(false);
     back_b.set_visible(false);

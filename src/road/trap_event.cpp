@@ -9,6 +9,7 @@
 #include "state/jobs.h"
 #include "state/media_files.h"
 #include "state/road.h"
+#include "window/picture_area.h"
 #include "window/tform1.h"
 
 namespace window {
@@ -23,7 +24,6 @@ constexpr std::int32_t kFallRoll = 20;
 constexpr int kFallFrames = 13;
 constexpr int kFramePause = 10;  // ms
 constexpr int kFallPause = 400;  // ms
-constexpr toolkit::Rect kWholePicture = {0, 0, 100, 100};
 // The picture moved up by ten pixels; the ten rows below it keep what they showed.
 constexpr toolkit::Rect kTenPixelsHigher = {0, -10, 100, 90};
 

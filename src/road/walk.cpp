@@ -7,6 +7,7 @@
 #include "state/media_files.h"
 #include "state/road.h"
 #include "window/colors.h"
+#include "window/picture_area.h"
 #include "window/tform1.h"
 
 namespace window {
@@ -17,17 +18,11 @@ using sjis::lit;
 using state::kFirstMetre;
 using state::kRoadEnd;
 
-constexpr toolkit::Rect kWholePicture = {0, 0, 100, 100};
 constexpr int kFootprintPoints = 12;
-
-// The last metre that has a plot of land. Forward steps beyond the end of the road (one per
-// run after the final chapter) stop here, so walking never leaves the plots.
-constexpr std::int32_t kLastPlot =
-    static_cast<std::int32_t>(decltype(state::tmy::land)::size()) - 1;
 constexpr int kBackStepEventOdds = 5;
 
 std::int32_t one_metre_forward(std::int32_t dist) {
-  return dist < kLastPlot ? dist + 1 : dist;
+  return dist < state::kLastPlot ? dist + 1 : dist;
 }
 
 // The lowest position an edited save can hold stays where it is rather than wrapping round to

@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <string>
 
+#include "state/road.h"
 #include "state/table.h"
 
 namespace state {
@@ -31,7 +32,7 @@ struct tmy {
   std::int32_t magic = 0;   // 1 once the heal magic was announced; nothing reads it
   std::int32_t extra = 0;   // 1 once the Extra was announced; nothing reads it
   std::array<std::uint8_t, 513> misc_b{};  // kept unused: only carried through the save file
-  Table<std::int32_t, 513> land;           // land kind of each metre (LandKind)
+  Table<std::int32_t, kPlots> land;        // land kind of each metre (LandKind)
   Table<std::int32_t, 101> job_lv;         // job level per job number, 5 is mastered
   std::int32_t point = 0;                  // score points, for the rank title
   std::int32_t wins = 0;                   // fights won since the last story chapter
@@ -53,14 +54,15 @@ struct GameState {
   tmy my;
   tenemy enemy;                   // the enemy of the current fight
   std::uint8_t in_battle = 0;     // 1 while an enemy is present; not saved
-  std::int32_t enemy_no = 0;      // index of the enemy in enemies; 99 the special visitor
+  std::int32_t enemy_no = 0;      // index of the enemy in enemies, or kVisitor
   Table<tenemy, 256> enemies;     // the enemy table: only the names are used
   Table<std::string, 256> staff;  // the lines of the staff roll
   Table<std::string, 256> jobs;   // job names by job number
 };
 
 // Puts the player record into the state of a fresh game. The name is left empty for the
-// caller; misc_n, misc_b, wins, land[512] and job_lv[51..100] keep their values.
+// caller; misc_n, misc_b, wins, the last plot (kLastPlot) and the job levels from
+// job::kSavedLevels on keep their values.
 void new_game(tmy& my);
 
 }  // namespace state

@@ -71,7 +71,4 @@ inline constexpr std::array<UiPicture, 6> kUiPictures = {{{ui_pic::title_logo, 1
                                                           {ui_pic::land_lawless, 10, 10},
                                                           {ui_pic::land_temple, 10, 10}}};
 
-// Story chapters, in dat/ as storyN.dat.
-inline constexpr int kStoryChapters = 7;
-
 }  // namespace state

@@ -9,4 +9,12 @@ namespace state {
 inline constexpr std::int32_t kFirstMetre = 1;
 inline constexpr std::int32_t kRoadEnd = 100;
 
+// The plots, one per metre from 0: the road's metres and more beyond its end.
+inline constexpr std::int32_t kPlots = 513;
+// The last plot. Forward steps beyond the end of the road (one per run after the final chapter)
+// stop here, so walking never leaves the plots.
+inline constexpr std::int32_t kLastPlot = kPlots - 1;
+// The last plot a new game makes lawless and the warp looks at: both leave the last plot alone.
+inline constexpr std::int32_t kLastClearedPlot = kLastPlot - 1;
+
 }  // namespace state

@@ -1,5 +1,6 @@
 #include "state/save_file.h"
 
+#include "state/jobs.h"
 #include "state/text_reader.h"
 
 namespace state {
@@ -28,7 +29,7 @@ void visit_save_lines(Visitor& v, Record& my) {
   v.number(my.extra);
   int count = 0;
   for (auto& level : my.job_lv) {
-    if (count++ > 50) break;
+    if (count++ == job::kSavedLevels) break;
     v.number(level);
   }
   v.number(my.point);

@@ -2,14 +2,15 @@
 // timer, written at the bottom of the background, and the whole picture one pixel higher at
 // every tick, so that the lines climb 25 pixels apart.
 
+#include "story/colors.h"
 #include "story/tform2.h"
 
 namespace story {
 namespace {
 
+using namespace colors;
+
 constexpr int kTicksPerLine = 25;
-constexpr toolkit::Color kBlack = 0x000000;
-constexpr toolkit::Color kWhite = 0xFFFFFF;
 constexpr int kFontPoints = 12;
 constexpr int kLineLeft = 0;
 constexpr int kLineTop = 180;

@@ -8,12 +8,14 @@
 #include "base/file_error.h"
 #include "base/sjis.h"
 #include "state/paths.h"
+#include "story/colors.h"
 #include "story/tform2.h"
 
 namespace story {
 namespace {
 
-constexpr toolkit::Color kBlack = 0x000000;
+using colors::kBlack;
+
 constexpr toolkit::Rect kFaceArea = {0, 0, 150, 300};
 constexpr toolkit::Rect kFaceSource = {0, 0, 75, 150};
 constexpr toolkit::Rect kBackgroundArea = {0, 0, 300, 200};

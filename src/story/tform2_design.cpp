@@ -1,13 +1,13 @@
 #include "story/tform2_design.h"
 
+#include "story/colors.h"
+
 namespace story {
 namespace {
 
+using namespace colors;
 using toolkit::bold;
 using toolkit::italic;
-
-constexpr toolkit::Color kBlack = 0x000000;
-constexpr toolkit::Color kGreen = 0x00FF00;
 
 toolkit::WindowSpec story_window() {
   return {.name = "Form2",

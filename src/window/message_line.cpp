@@ -1,9 +1,9 @@
 // The message line and the colour flashes. Each step is drawn at once and then held with a
 // plain pause: nothing else runs until the effect is over.
 
-#include <algorithm>
 #include <functional>
 
+#include "toolkit/typing.h"
 #include "window/colors.h"
 #include "window/tform1.h"
 
@@ -12,7 +12,6 @@ namespace {
 
 using namespace colors;
 
-constexpr int kTypingPause = 15;   // ms per two bytes
 constexpr int kMessageHold = 500;  // ms after the whole text
 constexpr int kBlinks = 11;
 constexpr int kBlinkPause = 10;  // ms per half blink
@@ -20,17 +19,7 @@ constexpr int kBlinkPause = 10;  // ms per half blink
 }  // namespace
 
 void TForm1::show_msg(const std::string& text) {
-  const auto n = text.size();
-  k = 0;
-  moji_l.set_typing(true);
-  while (2 * static_cast<std::size_t>(k) <= n + 1) {
-    moji_l.set_text(text.substr(0, std::min(2 * static_cast<std::size_t>(k), n)));
-    ++k;
-    form.repaint();
-    platform_.clock.pause(kTypingPause);
-  }
-  moji_l.set_typing(false);
-  k = 0;
+  toolkit::type_text(moji_l, form, platform_.clock, text);
   form.repaint();
   platform_.clock.pause(kMessageHold);
 }

@@ -116,7 +116,7 @@ void TForm1::show_record() {
 
   // 5. Job level, "M" once mastered.
   std::int32_t job_level = my.job_lv.get(my.job);
-  std::string job_level_text = job_level > 4 ? "M" : num(job_level);
+  std::string job_level_text = job_level >= state::job::kMasteredLevel ? "M" : num(job_level);
 
   // 6. Status text.
   state_l.set_text(joined(my.name, "\r",                                                 //

@@ -111,8 +111,19 @@ class TForm1 : public TForm1Design {
   void win_job_level();
   void count_win();
   void die();
+  // A fight begins: the battle flag, the enemy's sound and the announcement typed.
+  void enter_battle(const std::string& announcement);
+  // The enemy met, once chosen: its number, its picture on cg, its name and level with the HP
+  // they give, and the walking and land buttons hidden.
+  void face_enemy(std::int32_t enemy_no, const std::string& picture, const std::string& name,
+                  std::int32_t lv);
   // The walking and land buttons come back and the fight is over.
   void leave_battle();
+  // "すすむ", "もどる" and "この土地を買う", which a fight hides.
+  void set_walking_buttons_visible(bool visible);
+  // Refuses a spell the player has too little MP for: the enemy does not answer. True when
+  // refused.
+  bool refuse_without_mp(int cost);
   // Heals by the job's table.
   void heal();
   // The Extra outside a fight: to the furthest owned plot.
@@ -147,8 +158,6 @@ class TForm1 : public TForm1Design {
   // Timer1 stops after a tick whose refresh changed nothing, and the toolkit's next wake (input,
   // a box, a timer) starts it again. Off, it ticks for the whole run.
   bool sleep_when_idle = true;
-  // Typing step of the message line; 0 between typings.
-  int k = 0;
 
  private:
   void connect_handlers();

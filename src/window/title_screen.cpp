@@ -2,6 +2,7 @@
 
 #include "base/sjis.h"
 #include "state/media_files.h"
+#include "state/road.h"
 #include "window/tform1.h"
 
 namespace window {
@@ -58,13 +59,13 @@ void TForm1::bClick() {
   start_box.set_visible(false);
   new_game();
   my.name = lit("ゾエル");
-  back_b.set_visible(my.dist > 1);
+  back_b.set_visible(my.dist > state::kFirstMetre);
 }
 
 void TForm1::testClick() {
   play_se(state::se::start);
   start_box.set_visible(false);
-  back_b.set_visible(my.dist > 1);
+  back_b.set_visible(my.dist > state::kFirstMetre);
 }
 
 void TForm1::Button16Click() {

@@ -15,6 +15,7 @@
 #include "replay/arguments.h"
 #include "replay/splitmix_random.h"
 #include "replay/transcript.h"
+#include "toolkit/typing.h"
 
 namespace {
 
@@ -251,14 +252,7 @@ class MessageLineTranscript : public ::testing::Test {
   void set(const char* text) { moji_l.set_text(sjis::from_utf8(text)); }
   // The steps of a typed message, as the main window types it.
   void typed(const char* text) {
-    std::string bytes = sjis::from_utf8(text);
-    moji_l.set_typing(true);
-    for (std::size_t k = 0; 2 * k <= bytes.size() + 1; ++k) {
-      moji_l.set_text(bytes.substr(0, std::min(2 * k, bytes.size())));
-      window.repaint();
-      clock.pause(15);
-    }
-    moji_l.set_typing(false);
+    toolkit::type_text(moji_l, window, clock, sjis::from_utf8(text));
     window.repaint();
     clock.pause(500);
   }

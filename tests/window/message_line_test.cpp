@@ -35,7 +35,6 @@ TEST_F(MessageLine, TypesTwoBytesEveryStepThenHolds) {
     fake.tape.clear();
     form1().show_msg(sjis::from_utf8(c.text));
     EXPECT_EQ(fake.tape.events(), c.tape) << c.text;
-    EXPECT_EQ(form1().k, 0);
   }
 }
 

@@ -24,6 +24,7 @@
 #include "state/game_state.h"
 #include "state/media_files.h"
 #include "state/save_file.h"
+#include "state/story.h"
 
 namespace datagen {
 namespace {
@@ -229,7 +230,7 @@ std::string script_file(const fs::path& source, const std::vector<StoryRecord>& 
 
 void write_story(const fs::path& story, Output& out) {
   Cast cast = read_cast(story / "cast.txt");
-  for (int n = 1; n <= state::kStoryChapters; ++n) {
+  for (int n = 1; n <= state::kFinalChapter; ++n) {
     fs::path source = story / ("chapter" + std::to_string(n) + ".txt");
     auto records = read_chapter(source, cast);
     StoryFiles named = files_named(records);
