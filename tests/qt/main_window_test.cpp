@@ -11,6 +11,7 @@
 #include <optional>
 
 #include "base/sjis.h"
+#include "fakes/fake_platform.h"
 #include "fakes/temp_folder.h"
 #include "game/application.h"
 #include "game_folder.h"
@@ -24,8 +25,6 @@ namespace {
 using qt_test::child;
 using qt_test::color_at;
 using qt_test::pixels;
-
-constexpr toolkit::Color kNone = 0xFFFFFFFF;
 
 class QtMainWindow : public ::testing::Test, protected qt_test::GameOnQt {
  protected:
@@ -55,62 +54,47 @@ int pixels_near(const QImage& image, toolkit::Color c) {
   return count;
 }
 
-struct Placed {
-  const char* name;
-  const char* parent;
-  toolkit::Geometry geometry;
-  bool shown;
-  toolkit::Color background = kNone;  // labels, gauges and boxes
-  toolkit::Color ink = kNone;         // labels: the text colour; gauges: the filled part
-};
-
-// The main window as designed, before FormCreate moves the title box.
-const Placed kDesign[] = {
-    {"cg_bak", "Form1", {0, 0, 101, 101}, true, 0x000000},
-    {"cg", "Form1", {0, 0, 100, 100}, true},
-    {"state_l", "Form1", {104, 0, 133, 101}, true, 0x000000, 13762049},
-    {"e_state_l", "Form1", {0, 0, 101, 25}, true},
-    {"house_cg", "Form1", {204, 68, 30, 30}, true},
-    {"muhou_cg", "Form1", {204, 68, 30, 30}, true},
-    {"ten_cg", "Form1", {204, 68, 30, 30}, true},
-    {"hp_l", "Form1", {112, 48, 125, 11}, true, 136, 54015},
-    {"moji_l", "Form1", {0, 104, 237, 37}, true, 0xFFFFFF, 5789754},
-    {"go_b", "Form1", {0, 144, 117, 25}, true},
-    {"ken_b", "Form1", {120, 144, 117, 25}, true},
-    {"back_b", "Form1", {0, 168, 117, 25}, true},
-    {"magic_b", "Form1", {120, 168, 117, 25}, false},
-    {"tochi_b", "Form1", {0, 192, 117, 25}, true},
-    {"hatena_b", "Form1", {120, 192, 117, 25}, false},
-    {"ten_l", "Form1", {0, 219, 117, 13}, true, 8404992, 0xFFFF00},
-    {"gold_l", "Form1", {120, 219, 117, 13}, true, 10291957, 8454143},
-    {"rank_l", "Form1", {0, 234, 237, 12}, true, 16679406, 0xFFFFFF},
-    {"start_box", "Form1", {524, 36, 237, 249}, true, 6500353},
-    {"job_box", "Form1", {252, 32, 237, 217}, false},
-    {"bak", "Form1", {132, 268, 100, 100}, false},
-    {"Button16", "Form1", {248, 276, 81, 25}, true},
-    {"Label1", "start_box", {8, 231, 225, 14}, true, 12615680, 0xFFFF00},
-    {"Image2", "start_box", {0, 0, 237, 101}, true},
-    {"Label2", "start_box", {72, 92, 92, 13}, true, kNone, 14286377},
-    {"BitBtn2", "start_box", {60, 132, 117, 29}, true},
-    {"BitBtn3", "start_box", {60, 172, 117, 29}, true},
-};
-
+// Every control of the main window stands on Qt where the design puts it, in its colours. The
+// design is what the game gives the toolkit, as the in-memory toolkit records it.
 TEST_F(QtMainWindow, EveryControlStandsWhereTheDesignPutsItInItsColours) {
+  fakes::FakePlatform recorded;
+  toolkit::Platform recording = recorded.platform();
+  state::GameState designed_game;
+  window::TForm1 designed(recording, designed_game);
+  const fakes::FakeWindow& design = recorded.ui.window("Form1");
+
   state::GameState game;
   window::TForm1 form1(platform, game);
-  for (const Placed& p : kDesign) {
-    SCOPED_TRACE(p.name);
-    QWidget& widget = child(top(), p.name);
-    EXPECT_EQ(widget.parentWidget()->objectName(), QString::fromUtf8(p.parent));
-    const toolkit::Geometry& g = p.geometry;
+  ASSERT_GT(design.names().size(), 40u);
+  for (const std::string& name : design.names()) {
+    SCOPED_TRACE(name);
+    const fakes::FakeControlState& control = design.control(name);
+    QWidget& widget = child(top(), name);
+    EXPECT_EQ(widget.parentWidget()->objectName(),
+              QString::fromStdString(control.parent()->name()));
+    const toolkit::Geometry& g = control.placement();
     EXPECT_EQ(widget.geometry(), QRect(g.left, g.top, g.width, g.height));
-    EXPECT_EQ(!widget.isHidden(), p.shown);
     QImage image = pixels(widget);
-    if (p.background != kNone) {
-      EXPECT_EQ(color_at(image, g.width - 2, g.height - 2), p.background);
+    std::optional<toolkit::Color> background;
+    if (auto* label = dynamic_cast<const fakes::FakeLabel*>(&control)) {
+      EXPECT_EQ(!widget.isHidden(), label->visible());
+      background = label->spec().background;
+      if (!label->spec().text.empty()) {
+        EXPECT_GT(pixels_near(image, label->spec().font.color), 3) << "text in its colour";
+      }
+    } else if (auto* box = dynamic_cast<const fakes::FakeGroupBox*>(&control)) {
+      EXPECT_EQ(!widget.isHidden(), box->visible());
+      background = box->spec().background;
+    } else if (auto* gauge = dynamic_cast<const fakes::FakeGauge*>(&control)) {
+      EXPECT_EQ(!widget.isHidden(), gauge->visible());
+      background = gauge->spec().back;
+    } else if (auto* button = dynamic_cast<const fakes::FakeButton*>(&control)) {
+      EXPECT_EQ(!widget.isHidden(), button->visible());
+    } else if (auto* picture = dynamic_cast<const fakes::FakePicture*>(&control)) {
+      EXPECT_EQ(!widget.isHidden(), picture->visible());
     }
-    if (p.ink != kNone && std::string(p.name) != "hp_l") {
-      EXPECT_GT(pixels_near(image, p.ink), 3) << "text in its colour";
+    if (background) {
+      EXPECT_EQ(color_at(image, g.width - 2, g.height - 2), *background);
     }
   }
   form1.hp_l.set_progress(100);

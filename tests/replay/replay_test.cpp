@@ -33,23 +33,6 @@ void copy_folder(const std::filesystem::path& from, const fakes::TempFolder& to)
   std::filesystem::copy(from, to.path(), std::filesystem::copy_options::recursive);
 }
 
-std::string replay_transcript(const std::string& case_name, const fakes::TempFolder& folder) {
-  copy_folder(kHere / case_name / "folder", folder);
-  std::ifstream script(kHere / case_name / "script.txt");
-  std::string transcript;
-  replay::run(folder.path(), 1, replay::read_script(script),
-              [&transcript](const std::string& line) { transcript += line + "\n"; });
-  return transcript;
-}
-
-TEST(Replay, TitleScreenWithEveryAnswerAndTheSave) {
-  fakes::TempFolder folder;
-  std::string transcript = replay_transcript("title", folder);
-  EXPECT_EQ(transcript, file_bytes(kHere / "title" / "expected_transcript.txt"));
-  EXPECT_EQ(folder.read("dat/my.dat"), file_bytes(kHere / "title" / "expected_my.dat"));
-  EXPECT_EQ(folder.read("投稿.txt"), file_bytes(kHere / "title" / "expected_submission.txt"));
-}
-
 // Every case kept with the tests: a folder holding a script.
 std::vector<std::string> replay_cases() {
   std::vector<std::string> names;
@@ -109,50 +92,28 @@ TEST(Replay, SleepingChangesNothingButTheTicksThatRun) {
   }
 }
 
-// Walks on the road: each case's folder holds the save it starts from, and the expected
-// transcript and my.dat lie beside it.
-TEST(Replay, WalksOnTheRoad) {
-  for (const char* name :
-       {"road_enemy", "road_finds", "road_thief", "road_inn", "road_end", "road_final"}) {
-    fakes::TempFolder folder;
-    std::string transcript = replay_transcript(name, folder);
-    EXPECT_EQ(transcript, file_bytes(kHere / name / "expected_transcript.txt")) << name;
-    EXPECT_EQ(folder.read("dat/my.dat"), file_bytes(kHere / name / "expected_my.dat")) << name;
+// Every case folder holds its script, the game folder it starts from, the transcript and the
+// number of random draws it must give, and the my.dat and 投稿.txt the close must write when it
+// keeps them. A draw too many or too few fails even where the transcript does not show it.
+class ReplayCase : public ::testing::TestWithParam<std::string> {};
+
+TEST_P(ReplayCase, GivesItsTranscriptDrawsAndFiles) {
+  const std::filesystem::path here = kHere / GetParam();
+  ASSERT_TRUE(std::filesystem::exists(here / "expected_transcript.txt"));
+  ASSERT_TRUE(std::filesystem::exists(here / "expected_draws.txt"));
+  CaseRun run = run_case(GetParam(), {});
+  EXPECT_EQ(run.transcript, file_bytes(here / "expected_transcript.txt"));
+  EXPECT_EQ(std::to_string(run.summary.draws) + "\n", file_bytes(here / "expected_draws.txt"));
+  if (std::filesystem::exists(here / "expected_my.dat")) {
+    EXPECT_EQ(run.saved, file_bytes(here / "expected_my.dat"));
+  }
+  if (std::filesystem::exists(here / "expected_submission.txt")) {
+    EXPECT_EQ(run.submission, file_bytes(here / "expected_submission.txt"));
   }
 }
 
-// Fights met on the road, laid out like the walks.
-TEST(Replay, FightsOnTheRoad) {
-  for (const char* name : {"battle_win", "battle_death", "battle_necro", "battle_warp"}) {
-    fakes::TempFolder folder;
-    std::string transcript = replay_transcript(name, folder);
-    EXPECT_EQ(transcript, file_bytes(kHere / name / "expected_transcript.txt")) << name;
-    EXPECT_EQ(folder.read("dat/my.dat"), file_bytes(kHere / name / "expected_my.dat")) << name;
-  }
-}
-
-// A chapter opened by a win and played to its end, and the final chapter at the end of the road
-// played to the staff roll.
-TEST(Replay, StoryChapters) {
-  for (const char* name : {"story_chapter", "story_final"}) {
-    fakes::TempFolder folder;
-    std::string transcript = replay_transcript(name, folder);
-    EXPECT_EQ(transcript, file_bytes(kHere / name / "expected_transcript.txt")) << name;
-    EXPECT_EQ(folder.read("dat/my.dat"), file_bytes(kHere / name / "expected_my.dat")) << name;
-  }
-}
-
-// Buying at metres 10, 25 and 50, the inn, and the temple at metre 75 with its jobs.
-TEST(Replay, LandInnsAndTemples) {
-  for (const char* name : {"land_10", "land_25", "land_50", "inn", "temple_75"}) {
-    fakes::TempFolder folder;
-    std::string transcript = replay_transcript(name, folder);
-    EXPECT_EQ(transcript, file_bytes(kHere / name / "expected_transcript.txt")) << name;
-    EXPECT_EQ(folder.read("dat/my.dat"), file_bytes(kHere / name / "expected_my.dat")) << name;
-    EXPECT_EQ(folder.read("投稿.txt"), file_bytes(kHere / name / "expected_submission.txt"))
-        << name;
-  }
-}
+INSTANTIATE_TEST_SUITE_P(Cases, ReplayCase, ::testing::ValuesIn(replay_cases()),
+                         [](const auto& info) { return info.param; });
 
 TEST(Replay, ScriptErrorsNameTheirLine) {
   const std::pair<const char*, const char*> cases[] = {

@@ -1,6 +1,7 @@
 // zandoria-replay FOLDER --seed N SCRIPT
 // Plays the game in FOLDER without a display from the commands in SCRIPT and prints what a
-// player would have seen and heard, one event per line.
+// player would have seen and heard, one event per line; at the end, the number of random
+// numbers the game drew goes to standard error.
 
 #include <iostream>
 #include <optional>
@@ -32,8 +33,10 @@ int main(int argc, char** argv) {
     return 2;
   }
   try {
-    replay::run(args->folder, args->seed, commands,
-                [](const std::string& line) { std::cout << line << '\n'; });
+    replay::RunSummary summary =
+        replay::run(args->folder, args->seed, commands,
+                    [](const std::string& line) { std::cout << line << '\n'; });
+    std::cerr << summary.draws << " random draws\n";
   } catch (const replay::ScriptError& e) {
     std::cout.flush();
     std::cerr << args->script.string() << ": " << e.what() << "\n";

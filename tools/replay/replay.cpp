@@ -57,6 +57,7 @@ class Session {
 
   std::size_t held_waves() const { return fake_.wave_mix.held(); }
   const std::vector<std::string>& tape() const { return fake_.tape.events(); }
+  std::uint64_t draws() const { return random_.draws(); }
   int ticks() const {
     int sum = 0;
     for (const auto& timer : ui_.timers()) sum += timer->ticks();
@@ -182,7 +183,7 @@ RunSummary run(const std::filesystem::path& folder, std::uint64_t seed,
   }
   std::size_t held_waves = session.held_waves();
   session.close(commands.empty() ? 0 : commands.back().line, {});
-  return RunSummary{held_waves, session.tape(), session.ticks()};
+  return RunSummary{held_waves, session.tape(), session.ticks(), session.draws()};
 }
 
 }  // namespace replay

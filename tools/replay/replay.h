@@ -23,6 +23,7 @@ struct RunSummary {
   std::size_t held_waves;         // effects the game still held before the last close
   std::vector<std::string> tape;  // every change the game made to the toolkit, in order
   int ticks;                      // timer ticks that ran
+  std::uint64_t draws;            // random numbers the game drew
 };
 
 // Plays the commands on the game folder (which holds dat/ and perhaps cg/), with the random

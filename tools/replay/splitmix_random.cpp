@@ -11,6 +11,7 @@ std::uint64_t SplitMixRandom::next() {
 }
 
 std::int32_t SplitMixRandom::below(std::int32_t n) {
+  ++draws_;
   std::uint64_t value = next();
   if (n <= 1) return 0;
   return static_cast<std::int32_t>(value % static_cast<std::uint64_t>(n));

@@ -13,9 +13,12 @@ class SplitMixRandom final : public toolkit::Random {
   explicit SplitMixRandom(std::uint64_t seed) : state_(seed) {}
   std::int32_t below(std::int32_t n) override;
   std::uint64_t next();
+  // The draws the game made: the calls of below.
+  std::uint64_t draws() const { return draws_; }
 
  private:
   std::uint64_t state_;
+  std::uint64_t draws_ = 0;
 };
 
 }  // namespace replay
