@@ -7,7 +7,7 @@
 namespace sound {
 
 namespace {
-constexpr unsigned kChannels = 3;  // channels 0 and 1
+constexpr unsigned kChannelMask = 0b11;  // a bit per channel: channels 0 and 1
 constexpr int kEffectChannel = 0;
 }  // namespace
 
@@ -17,7 +17,7 @@ GameSound::GameSound(toolkit::WaveMix& wave_mix, toolkit::MediaPlayer& media_pla
       media_player_(media_player),
       base_dir_(std::move(base_dir)),
       main_window_visible_(std::move(main_window_visible)) {
-  wave_mix_.open_channels(kChannels);
+  wave_mix_.open_channels(kChannelMask);
   media_player_.set_on_notify([this](toolkit::NotifyOutcome outcome) { mid_pNotify(outcome); });
 }
 

@@ -29,8 +29,8 @@ struct tmy {
   std::int32_t dist = 0;    // position on the road, in metres
   std::int32_t story = 0;   // the last story chapter shown (up to 6)
   std::int32_t ten = 0;     // reincarnation stones (転生石) held
-  std::int32_t magic = 0;   // 1 once the heal magic was announced; nothing reads it
-  std::int32_t extra = 0;   // 1 once the Extra was announced; nothing reads it
+  std::int32_t magic = 0;   // 1 once the heal magic was announced; lv_up announces it once
+  std::int32_t extra = 0;   // 1 once the Extra was announced; lv_up announces it once
   std::array<std::uint8_t, 513> misc_b{};  // kept unused: only carried through the save file
   Table<std::int32_t, kPlots> land;        // land kind of each metre (LandKind)
   Table<std::int32_t, 101> job_lv;         // job level per job number, 5 is mastered

@@ -15,10 +15,10 @@
 #include "base/sjis.h"
 #include "datagen/generate.h"
 #include "datagen/pixel_art.h"
-#include "fakes/fake_ui.h"
-#include "fakes/tape.h"
 #include "fakes/temp_folder.h"
 #include "file_formats.h"
+#include "headless/tape.h"
+#include "headless/ui.h"
 #include "state/data_files.h"
 #include "state/game_files.h"
 #include "state/save_file.h"
@@ -140,8 +140,8 @@ TEST_F(GeneratedData, DefaultSaveAndTheShippedOneAreANewGameOfZoel) {
 }
 
 TEST_F(GeneratedData, GameLoadsEverythingWithoutAnErrorBox) {
-  fakes::Tape tape;
-  fakes::FakeUi ui{tape};
+  headless::Tape tape;
+  headless::Ui ui{tape};
   state::GameState game;
   state::GameFiles files{folder_->path(), folder_->path() / "dat", folder_->path()};
   files.load_data(game, ui);

@@ -5,11 +5,11 @@
 
 #include <QString>
 
-#include "fakes/fake_clock.h"
-#include "fakes/fake_sound.h"
 #include "fakes/scripted_random.h"
-#include "fakes/tape.h"
 #include "fakes/temp_folder.h"
+#include "headless/clock.h"
+#include "headless/sound.h"
+#include "headless/tape.h"
 #include "qt/qt_ui.h"
 #include "state/paths.h"
 #include "toolkit/platform.h"
@@ -25,11 +25,11 @@ class GameOnQt {
   explicit GameOnQt(StoredPictures pictures);
 
   fakes::TempFolder folder;
-  fakes::Tape tape;
-  fakes::FakeClock clock{tape};
+  headless::Tape tape;
+  headless::Clock clock{tape};
   fakes::ScriptedRandom random;
-  fakes::FakeWaveMix wave_mix{tape};
-  fakes::FakeMediaPlayer media_player{tape};
+  headless::WaveMix wave_mix{tape};
+  headless::MediaPlayer media_player{tape};
   qt::QtUi ui;
   toolkit::Platform platform{ui,
                              clock,

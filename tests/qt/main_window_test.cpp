@@ -61,14 +61,14 @@ TEST_F(QtMainWindow, EveryControlStandsWhereTheDesignPutsItInItsColours) {
   toolkit::Platform recording = recorded.platform();
   state::GameState designed_game;
   window::TForm1 designed(recording, designed_game);
-  const fakes::FakeWindow& design = recorded.ui.window("Form1");
+  const headless::Window& design = recorded.ui.window("Form1");
 
   state::GameState game;
   window::TForm1 form1(platform, game);
   ASSERT_GT(design.names().size(), 40u);
   for (const std::string& name : design.names()) {
     SCOPED_TRACE(name);
-    const fakes::FakeControlState& control = design.control(name);
+    const headless::ControlState& control = design.control(name);
     QWidget& widget = child(top(), name);
     EXPECT_EQ(widget.parentWidget()->objectName(),
               QString::fromStdString(control.parent()->name()));
@@ -76,21 +76,21 @@ TEST_F(QtMainWindow, EveryControlStandsWhereTheDesignPutsItInItsColours) {
     EXPECT_EQ(widget.geometry(), QRect(g.left, g.top, g.width, g.height));
     QImage image = pixels(widget);
     std::optional<toolkit::Color> background;
-    if (auto* label = dynamic_cast<const fakes::FakeLabel*>(&control)) {
+    if (auto* label = dynamic_cast<const headless::Label*>(&control)) {
       EXPECT_EQ(!widget.isHidden(), label->visible());
       background = label->spec().background;
       if (!label->spec().text.empty()) {
         EXPECT_GT(pixels_near(image, label->spec().font.color), 3) << "text in its colour";
       }
-    } else if (auto* box = dynamic_cast<const fakes::FakeGroupBox*>(&control)) {
+    } else if (auto* box = dynamic_cast<const headless::GroupBox*>(&control)) {
       EXPECT_EQ(!widget.isHidden(), box->visible());
       background = box->spec().background;
-    } else if (auto* gauge = dynamic_cast<const fakes::FakeGauge*>(&control)) {
+    } else if (auto* gauge = dynamic_cast<const headless::Gauge*>(&control)) {
       EXPECT_EQ(!widget.isHidden(), gauge->visible());
       background = gauge->spec().back;
-    } else if (auto* button = dynamic_cast<const fakes::FakeButton*>(&control)) {
+    } else if (auto* button = dynamic_cast<const headless::Button*>(&control)) {
       EXPECT_EQ(!widget.isHidden(), button->visible());
-    } else if (auto* picture = dynamic_cast<const fakes::FakePicture*>(&control)) {
+    } else if (auto* picture = dynamic_cast<const headless::Picture*>(&control)) {
       EXPECT_EQ(!widget.isHidden(), picture->visible());
     }
     if (background) {

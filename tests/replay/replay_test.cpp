@@ -8,10 +8,10 @@
 #include <vector>
 
 #include "base/sjis.h"
-#include "fakes/fake_clock.h"
-#include "fakes/fake_ui.h"
-#include "fakes/tape.h"
 #include "fakes/temp_folder.h"
+#include "headless/clock.h"
+#include "headless/tape.h"
+#include "headless/ui.h"
 #include "replay/arguments.h"
 #include "replay/splitmix_random.h"
 #include "replay/transcript.h"
@@ -208,7 +208,7 @@ TEST(SplitMixRandom, KnownStreamAndBounds) {
 class MessageLineTranscript : public ::testing::Test {
  protected:
   MessageLineTranscript() {
-    tape.observer = [this](const fakes::Event& e) { transcript.on_event(e); };
+    tape.observer = [this](const headless::Event& e) { transcript.on_event(e); };
   }
   void set(const char* text) { moji_l.set_text(sjis::from_utf8(text)); }
   // The steps of a typed message, as the main window types it.
@@ -218,9 +218,9 @@ class MessageLineTranscript : public ::testing::Test {
     clock.pause(500);
   }
 
-  fakes::Tape tape;
-  fakes::FakeUi ui{tape};
-  fakes::FakeClock clock{tape};
+  headless::Tape tape;
+  headless::Ui ui{tape};
+  headless::Clock clock{tape};
   std::vector<std::string> lines;
   replay::Transcript transcript{[this](const std::string& l) { lines.push_back(l); }};
   toolkit::Window& window = ui.make_window({.name = "Form1"});

@@ -52,7 +52,7 @@ class RoadTest : public testing_game::GameTest {
 
   Tape sounds() const { return fake.tape.matching("se "); }
   Tape pictures() const { return fake.tape.matching("bak.load "); }
-  fakes::FakeCanvas& cg_canvas() { return main_window().picture("cg").fake_canvas(); }
+  headless::Canvas& cg_canvas() { return main_window().picture("cg").fake_canvas(); }
   state::GameState& game() { return app.game(); }
 };
 

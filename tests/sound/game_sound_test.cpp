@@ -6,8 +6,8 @@
 #include <string>
 #include <vector>
 
-#include "fakes/fake_sound.h"
-#include "fakes/tape.h"
+#include "headless/sound.h"
+#include "headless/tape.h"
 
 namespace {
 
@@ -16,9 +16,9 @@ using toolkit::NotifyOutcome;
 
 class GameSoundTest : public ::testing::Test {
  protected:
-  fakes::Tape tape;
-  fakes::FakeWaveMix wave_mix{tape};
-  fakes::FakeMediaPlayer media_player{tape};
+  headless::Tape tape;
+  headless::WaveMix wave_mix{tape};
+  headless::MediaPlayer media_player{tape};
   bool main_window_visible = true;
   std::unique_ptr<sound::GameSound> sound = std::make_unique<sound::GameSound>(
       wave_mix, media_player, "/game", [this] { return main_window_visible; });

@@ -12,10 +12,10 @@
 
 #include "base/file_io.h"
 #include "base/sjis.h"
-#include "fakes/fake_ui.h"
 #include "fakes/other_user.h"
-#include "fakes/tape.h"
 #include "fakes/temp_folder.h"
+#include "headless/tape.h"
+#include "headless/ui.h"
 #include "state/save_file.h"
 
 namespace {
@@ -45,8 +45,8 @@ class GameFiles : public ::testing::Test {
   }
 
   fakes::TempFolder folder;
-  fakes::Tape tape;
-  fakes::FakeUi ui{tape};
+  headless::Tape tape;
+  headless::Ui ui{tape};
   state::GameState game;
   state::GameFiles files{folder.path(), folder.path() / "dat", folder.path()};
 };
@@ -262,8 +262,8 @@ TEST_F(GameFiles, ASaveThatDidNotLoadWholeIsKeptAsideBeforeItIsReplaced) {
     fakes::TempFolder here;
     write_data_files_into(here);
     here.write("dat/my.dat", c.bytes);
-    fakes::Tape tape_here;
-    fakes::FakeUi ui_here{tape_here};
+    headless::Tape tape_here;
+    headless::Ui ui_here{tape_here};
     state::GameState game_here;
     state::GameFiles run{here.path(), here.path() / "dat", here.path()};
     run.load_data(game_here, ui_here);
@@ -314,8 +314,8 @@ TEST_F(GameFiles, ADamagedSaveGivesWayToAWholeBackup) {
     write_data_files_into(here);
     if (std::string(save) == "damaged") here.write("dat/my.dat", damaged);
     here.write("dat/my.dat.bak", backup);
-    fakes::Tape tape_here;
-    fakes::FakeUi ui_here{tape_here};
+    headless::Tape tape_here;
+    headless::Ui ui_here{tape_here};
     state::GameState game_here;
     state::GameFiles run{here.path(), here.path() / "dat", here.path()};
     run.load_data(game_here, ui_here);

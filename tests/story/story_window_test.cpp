@@ -66,11 +66,11 @@ class StoryWindow : public GameTest {
     story("ok_b").click();
   }
 
-  fakes::FakeWindow& story_window() { return fake.ui.window("Form2"); }
-  fakes::FakeButton& story(const std::string& name) { return story_window().button(name); }
+  headless::Window& story_window() { return fake.ui.window("Form2"); }
+  headless::Button& story(const std::string& name) { return story_window().button(name); }
   std::string story_text() { return sjis::to_utf8(story_window().label("moji_l").text()); }
   story::TForm2& form2() { return app.form2(); }
-  fakes::FakeTimer& roll_timer() {
+  headless::Timer& roll_timer() {
     for (const auto& timer : fake.ui.timers()) {
       if (timer->interval_ms() == 100) return *timer;
     }
@@ -79,7 +79,7 @@ class StoryWindow : public GameTest {
 };
 
 TEST_F(StoryWindow, IsBuiltHiddenAsItsDesignSays) {
-  fakes::FakeWindow& w = story_window();
+  headless::Window& w = story_window();
   EXPECT_FALSE(w.visible());
   EXPECT_EQ(w.spec().caption, "STORY MODE BOX");
   EXPECT_EQ(w.spec().client_width, 455);

@@ -39,9 +39,9 @@ class GameTest : public ::testing::Test {
 
   window::TForm1& form1() { return app.form1(); }
   state::tmy& my() { return app.game().my; }
-  fakes::FakeWindow& main_window() { return fake.ui.window("Form1"); }
-  fakes::FakeLabel& label(const std::string& name) { return main_window().label(name); }
-  fakes::FakeButton& button(const std::string& name) { return main_window().button(name); }
+  headless::Window& main_window() { return fake.ui.window("Form1"); }
+  headless::Label& label(const std::string& name) { return main_window().label(name); }
+  headless::Button& button(const std::string& name) { return main_window().button(name); }
   std::string text(const std::string& label_name) {
     return sjis::to_utf8(label(label_name).text());
   }

@@ -13,7 +13,7 @@ class IdleRefresh : public GameTest {
  protected:
   void SetUp() override { start_with(fresh_record()); }
   // The main window's refresh timer, the first one made.
-  fakes::FakeTimer& timer() { return *fake.ui.timers().front(); }
+  headless::Timer& timer() { return *fake.ui.timers().front(); }
   // Ticks until the timer stops (at most 20 times); gives the ticks that ran.
   int ticks_until_asleep() {
     int before = timer().ticks();

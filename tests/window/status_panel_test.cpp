@@ -120,7 +120,7 @@ TEST_F(StatusPanel, EnemyLineOnlyInAFight) {
 }
 
 TEST_F(StatusPanel, CapsComeOneRefreshLateAndTheGaugeLagsItsMaximum) {
-  fakes::FakeGauge& bar = main_window().gauge("hp_l");
+  headless::Gauge& bar = main_window().gauge("hp_l");
   form1().refresh_status();
   EXPECT_EQ(bar.percent(), 100);
   // A level-up raises the maximum; a drug raises HP past it.
@@ -166,7 +166,7 @@ TEST_F(StatusPanel, IndexesOutsideTheTablesShowEmptyValues) {
 
 TEST_F(StatusPanel, TimerTickRefreshes) {
   ASSERT_FALSE(fake.ui.timers().empty());  // the main window makes its timer first
-  fakes::FakeTimer& timer = *fake.ui.timers()[0];
+  headless::Timer& timer = *fake.ui.timers()[0];
   EXPECT_EQ(timer.interval_ms(), 10);
   my().gold = 55;
   timer.tick();

@@ -33,7 +33,7 @@ class TitleScreen : public GameTest {
 };
 
 TEST_F(TitleScreen, StartsWithTheTitleBoxOverTheWindow) {
-  fakes::FakeWindow& w = main_window();
+  headless::Window& w = main_window();
   EXPECT_TRUE(w.visible());
   EXPECT_EQ(w.group("start_box").geometry(), (toolkit::Geometry{0, 0, 237, 249}));
   EXPECT_TRUE(w.group("start_box").visible());

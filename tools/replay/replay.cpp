@@ -2,8 +2,8 @@
 
 #include <stdexcept>
 
-#include "fakes/fake_platform.h"
 #include "game/application.h"
+#include "headless/platform.h"
 #include "replay/splitmix_random.h"
 #include "replay/transcript.h"
 
@@ -22,7 +22,7 @@ class Session {
         platform_(fake_.platform(random_)),
         transcript_(out),
         app_(platform_) {
-    fake_.tape.observer = [this](const fakes::Event& event) { transcript_.on_event(event); };
+    fake_.tape.observer = [this](const headless::Event& event) { transcript_.on_event(event); };
     // The 10 ms timer keeps ticking while a confirmation waits for its answer.
     ui_.while_asking = [this] { tick(); };
   }
@@ -39,7 +39,7 @@ class Session {
   }
 
   void click(const Command& command, const std::vector<toolkit::Answer>& answers) {
-    fakes::FakeButton* button = find_button(command);
+    headless::Button* button = find_button(command);
     if (!reachable(*button)) {
       transcript_.note("ignored " + command.name);
       return;
@@ -51,7 +51,7 @@ class Session {
   }
 
   void close(int line, const std::vector<toolkit::Answer>& answers) {
-    fakes::FakeWindow& main = *ui_.windows().front();
+    headless::Window& main = *ui_.windows().front();
     if (!main.closed()) answered(line, answers, [&main] { main.close(); });
   }
 
@@ -84,21 +84,21 @@ class Session {
     }
   }
 
-  fakes::FakeButton* find_button(const Command& command) {
+  headless::Button* find_button(const Command& command) {
     for (const auto& window : ui_.windows()) {
       if (window->has(command.name)) {
-        if (auto* b = dynamic_cast<fakes::FakeButton*>(&window->control(command.name))) return b;
+        if (auto* b = dynamic_cast<headless::Button*>(&window->control(command.name))) return b;
       }
     }
     throw ScriptError("line " + std::to_string(command.line) + ": no button named " + command.name);
   }
 
-  fakes::FakeWindow& window_of(const fakes::FakeControlState& control) {
+  headless::Window& window_of(const headless::ControlState& control) {
     return ui_.window(control.window_name());
   }
 
   // The control's rectangle in its window's client area.
-  static toolkit::Rect rect_in_window(const fakes::FakeControlState& control) {
+  static toolkit::Rect rect_in_window(const headless::ControlState& control) {
     toolkit::Geometry g = control.placement();
     toolkit::Rect r{g.left, g.top, g.left + g.width, g.top + g.height};
     for (const auto* p = control.parent(); p != nullptr && p->parent() != nullptr;
@@ -115,8 +115,7 @@ class Session {
     return a.left < b.right && b.left < a.right && a.top < b.bottom && b.top < a.bottom;
   }
 
-  static bool inside_of(const fakes::FakeControlState& control,
-                        const fakes::FakeControlState& box) {
+  static bool inside_of(const headless::ControlState& control, const headless::ControlState& box) {
     for (const auto* p = control.parent(); p != nullptr; p = p->parent()) {
       if (p == &box) return true;
     }
@@ -125,9 +124,9 @@ class Session {
 
   // A player can press the button: it and its window are shown, it lies in the window's
   // visible area, and no box made after it (so drawn over it) covers it.
-  bool reachable(const fakes::FakeButton& button) {
+  bool reachable(const headless::Button& button) {
     if (!button.showing()) return false;
-    fakes::FakeWindow& window = window_of(button);
+    headless::Window& window = window_of(button);
     toolkit::Rect rect = rect_in_window(button);
     toolkit::Rect client{0, 0, window.spec().client_width, window.spec().client_height};
     if (!overlap(rect, client)) return false;
@@ -138,8 +137,8 @@ class Session {
         continue;
       }
       if (!after) continue;
-      fakes::FakeControlState& other = window.control(name);
-      auto* box = dynamic_cast<fakes::FakeGroupBox*>(&other);
+      headless::ControlState& other = window.control(name);
+      auto* box = dynamic_cast<headless::GroupBox*>(&other);
       if (box != nullptr && box->showing() && !inside_of(button, *box) &&
           overlap(rect, rect_in_window(*box))) {
         return false;
@@ -149,8 +148,8 @@ class Session {
   }
 
   RunOptions options_;
-  fakes::FakePlatform fake_;
-  fakes::FakeUi& ui_;
+  headless::Platform fake_;
+  headless::Ui& ui_;
   SplitMixRandom random_;
   toolkit::Platform platform_;
   Transcript transcript_;

@@ -7,7 +7,7 @@
 #include <functional>
 #include <string>
 
-#include "fakes/events.h"
+#include "headless/events.h"
 
 namespace replay {
 
@@ -16,23 +16,23 @@ class Transcript {
   explicit Transcript(std::function<void(const std::string& line)> out) : out_(std::move(out)) {}
 
   // Every typed event of the tape, in order.
-  void on_event(const fakes::Event& event);
+  void on_event(const headless::Event& event);
   // A line of the tool's own (a click that reached nothing).
   void note(const std::string& line);
 
  private:
   void emit(const std::string& line);
-  void on(const fakes::TextSet& e);
-  void on(const fakes::TypingEnded& e);
-  void on(const fakes::VisibilityChanged& e);
-  void on(const fakes::Asked& e);
-  void on(const fakes::MessageBoxShown& e);
-  void on(const fakes::ErrorBoxShown& e);
-  void on(const fakes::EffectPlayed& e);
-  void on(const fakes::MusicOpened& e);
-  void on(const fakes::MusicStopped& e);
-  void on(const fakes::PictureLoaded& e);
-  void on(const fakes::TimerSwitched& e);
+  void on(const headless::TextSet& e);
+  void on(const headless::TypingEnded& e);
+  void on(const headless::VisibilityChanged& e);
+  void on(const headless::Asked& e);
+  void on(const headless::MessageBoxShown& e);
+  void on(const headless::ErrorBoxShown& e);
+  void on(const headless::EffectPlayed& e);
+  void on(const headless::MusicOpened& e);
+  void on(const headless::MusicStopped& e);
+  void on(const headless::PictureLoaded& e);
+  void on(const headless::TimerSwitched& e);
 
   std::function<void(const std::string&)> out_;
 };

@@ -2,15 +2,15 @@
 
 #include <vector>
 
-#include "fakes/tape.h"
+#include "headless/tape.h"
 #include "toolkit/clock.h"
 
-namespace fakes {
+namespace headless {
 
 // Records every pause instead of sleeping.
-class FakeClock final : public toolkit::Clock {
+class Clock final : public toolkit::Clock {
  public:
-  explicit FakeClock(Tape& tape) : tape_(tape) {}
+  explicit Clock(Tape& tape) : tape_(tape) {}
   void pause(int ms) override;
   const std::vector<int>& pauses() const { return pauses_; }
   long long total_ms() const;
@@ -20,4 +20,4 @@ class FakeClock final : public toolkit::Clock {
   std::vector<int> pauses_;
 };
 
-}  // namespace fakes
+}  // namespace headless

@@ -1,10 +1,10 @@
-#include "fakes/fake_ui.h"
+#include "headless/ui.h"
 
 #include <cstdio>
 
 #include "base/sjis.h"
 
-namespace fakes {
+namespace headless {
 
 std::string color_text(toolkit::Color c) {
   char buffer[16];
@@ -21,121 +21,121 @@ std::string rect_text(const toolkit::Rect& r) {
 
 }  // namespace
 
-void FakeControlState::set_visible_state(bool shown) {
+void ControlState::set_visible_state(bool shown) {
   if (visible_ == shown) return;
   visible_ = shown;
   record(shown ? "show" : "hide");
   tape_.happened(VisibilityChanged{this, shown});
 }
 
-void FakeControlState::move_state(int left, int top) {
+void ControlState::move_state(int left, int top) {
   if (geometry_.left == left && geometry_.top == top) return;
   geometry_.left = left;
   geometry_.top = top;
   record("move " + std::to_string(left) + "," + std::to_string(top));
 }
 
-void FakeCanvas::set_brush_color(toolkit::Color c) {
+void Canvas::set_brush_color(toolkit::Color c) {
   brush = c;
   record("brush " + color_text(c));
 }
-void FakeCanvas::set_pen_color(toolkit::Color c) {
+void Canvas::set_pen_color(toolkit::Color c) {
   pen = c;
   record("pen " + color_text(c));
 }
-void FakeCanvas::set_pen_width(int width) {
+void Canvas::set_pen_width(int width) {
   pen_width = width;
   record("pen_width " + std::to_string(width));
 }
-void FakeCanvas::set_font_color(toolkit::Color c) {
+void Canvas::set_font_color(toolkit::Color c) {
   font_color = c;
   record("font_color " + color_text(c));
 }
-void FakeCanvas::set_font_size(int points) {
+void Canvas::set_font_size(int points) {
   font_size = points;
   record("font_size " + std::to_string(points));
 }
-void FakeCanvas::set_font_style(unsigned style) {
+void Canvas::set_font_style(unsigned style) {
   font_style = style;
   record("font_style " + std::to_string(style));
 }
-void FakeCanvas::rectangle(const toolkit::Rect& r) {
+void Canvas::rectangle(const toolkit::Rect& r) {
   record("rectangle " + rect_text(r));
 }
-void FakeCanvas::move_to(int x, int y) {
+void Canvas::move_to(int x, int y) {
   record("move_to " + std::to_string(x) + "," + std::to_string(y));
 }
-void FakeCanvas::line_to(int x, int y) {
+void Canvas::line_to(int x, int y) {
   record("line_to " + std::to_string(x) + "," + std::to_string(y));
 }
-void FakeCanvas::text_out(int x, int y, const std::string& sjis) {
+void Canvas::text_out(int x, int y, const std::string& sjis) {
   record("text_out " + std::to_string(x) + "," + std::to_string(y) + " " + sjis::to_utf8(sjis));
 }
-void FakeCanvas::copy_rect(const toolkit::Rect& dest, toolkit::Canvas& source,
-                           const toolkit::Rect& src_rect) {
-  auto* from = dynamic_cast<FakeCanvas*>(&source);
+void Canvas::copy_rect(const toolkit::Rect& dest, toolkit::Canvas& source,
+                       const toolkit::Rect& src_rect) {
+  auto* from = dynamic_cast<Canvas*>(&source);
   std::string source_name = from != nullptr ? from->owner() : "?";
   record("copy_rect " + rect_text(dest) + " <- " + source_name + " " + rect_text(src_rect));
 }
 
-FakeLabel::FakeLabel(Tape& tape, const toolkit::LabelSpec& spec, const FakeControlState* parent)
-    : FakeControlState(tape, spec.name, spec.geometry, spec.visible, parent),
+Label::Label(Tape& tape, const toolkit::LabelSpec& spec, const ControlState* parent)
+    : ControlState(tape, spec.name, spec.geometry, spec.visible, parent),
       spec_(spec),
       text_(spec.text),
       color_(spec.background.value_or(0xFFFFFF)),
       font_color_(spec.font.color) {}
 
-void FakeLabel::set_text(const std::string& sjis) {
+void Label::set_text(const std::string& sjis) {
   tape_.happened(TextSet{this, sjis, typing_ ? TextWay::typed : TextWay::at_once});
   if (text_ == sjis) return;
   text_ = sjis;
   record("text " + sjis::to_utf8(sjis));
 }
 
-void FakeLabel::set_typing(bool typing) {
+void Label::set_typing(bool typing) {
   bool ended = typing_ && !typing;
   typing_ = typing;
   if (ended) tape_.happened(TypingEnded{this});
 }
 
-void FakeLabel::set_color(toolkit::Color background) {
+void Label::set_color(toolkit::Color background) {
   if (color_ == background) return;
   color_ = background;
   record("color " + color_text(background));
 }
 
-void FakeLabel::set_font_color(toolkit::Color c) {
+void Label::set_font_color(toolkit::Color c) {
   if (font_color_ == c) return;
   font_color_ = c;
   record("font_color " + color_text(c));
 }
 
-FakeButton::FakeButton(Tape& tape, const toolkit::ButtonSpec& spec, const FakeControlState* parent,
-                       const std::function<void()>& wake)
-    : FakeControlState(tape, spec.name, spec.geometry, spec.visible, parent),
+Button::Button(Tape& tape, const toolkit::ButtonSpec& spec, const ControlState* parent,
+               const std::function<void()>& wake)
+    : ControlState(tape, spec.name, spec.geometry, spec.visible, parent),
       spec_(spec),
       text_(spec.text),
       wake_(wake) {}
 
-void FakeButton::set_text(const std::string& sjis) {
+void Button::set_text(const std::string& sjis) {
   if (text_ == sjis) return;
   text_ = sjis;
   record("text " + sjis::to_utf8(sjis));
 }
 
-void FakeButton::click() {
+void Button::click() {
   wake_();
   if (on_click_) on_click_();
 }
 
-FakePicture::FakePicture(Tape& tape, const toolkit::PictureSpec& spec,
-                         const FakeControlState* parent, const FakeUiOptions& options)
-    : FakeControlState(tape, spec.name, spec.geometry, spec.visible, parent),
+Picture::Picture(Tape& tape, const toolkit::PictureSpec& spec, const ControlState* parent,
+                 const UiOptions& options)
+    : ControlState(tape, spec.name, spec.geometry, spec.visible, parent),
       spec_(spec),
       canvas_(tape, spec.name),
       options_(options) {}
 
-bool FakePicture::load(const std::filesystem::path& file) {
+bool Picture::load(const std::filesystem::path& file) {
   std::error_code error;
   if (options_.files_must_exist && !std::filesystem::is_regular_file(file, error)) {
     record("load failed " + file.filename().string());
@@ -147,86 +147,84 @@ bool FakePicture::load(const std::filesystem::path& file) {
   return true;
 }
 
-void FakePicture::clear() {
+void Picture::clear() {
   loaded_.clear();
   record("clear");
 }
 
-FakeGauge::FakeGauge(Tape& tape, const toolkit::GaugeSpec& spec, const FakeControlState* parent)
-    : FakeControlState(tape, spec.name, spec.geometry, spec.visible, parent), spec_(spec) {}
+Gauge::Gauge(Tape& tape, const toolkit::GaugeSpec& spec, const ControlState* parent)
+    : ControlState(tape, spec.name, spec.geometry, spec.visible, parent), spec_(spec) {}
 
-void FakeGauge::record_percent(int before) {
+void Gauge::record_percent(int before) {
   if (model_.percent() != before) record("percent " + std::to_string(model_.percent()));
 }
 
-void FakeGauge::set_progress(int value) {
+void Gauge::set_progress(int value) {
   int before = model_.percent();
   model_.set_progress(value);
   record_percent(before);
 }
 
-void FakeGauge::set_max_value(int maximum) {
+void Gauge::set_max_value(int maximum) {
   int before = model_.percent();
   model_.set_max_value(maximum);
   record_percent(before);
 }
 
-toolkit::Label& FakeContainer::add_label(const toolkit::LabelSpec& spec) {
-  return window_.adopt(std::make_unique<FakeLabel>(tape_, spec, self_), spec.name);
+toolkit::Label& Container::add_label(const toolkit::LabelSpec& spec) {
+  return window_.adopt(std::make_unique<Label>(tape_, spec, self_), spec.name);
 }
 
-toolkit::Button& FakeContainer::add_button(const toolkit::ButtonSpec& spec) {
-  return window_.adopt(std::make_unique<FakeButton>(tape_, spec, self_, window_.wake()), spec.name);
+toolkit::Button& Container::add_button(const toolkit::ButtonSpec& spec) {
+  return window_.adopt(std::make_unique<Button>(tape_, spec, self_, window_.wake()), spec.name);
 }
 
-toolkit::Picture& FakeContainer::add_picture(const toolkit::PictureSpec& spec) {
-  return window_.adopt(std::make_unique<FakePicture>(tape_, spec, self_, window_.options()),
-                       spec.name);
+toolkit::Picture& Container::add_picture(const toolkit::PictureSpec& spec) {
+  return window_.adopt(std::make_unique<Picture>(tape_, spec, self_, window_.options()), spec.name);
 }
 
-toolkit::Gauge& FakeContainer::add_gauge(const toolkit::GaugeSpec& spec) {
-  return window_.adopt(std::make_unique<FakeGauge>(tape_, spec, self_), spec.name);
+toolkit::Gauge& Container::add_gauge(const toolkit::GaugeSpec& spec) {
+  return window_.adopt(std::make_unique<Gauge>(tape_, spec, self_), spec.name);
 }
 
-toolkit::GroupBox& FakeContainer::add_group(const toolkit::GroupSpec& spec) {
-  return window_.adopt(std::make_unique<FakeGroupBox>(tape_, window_, spec, self_), spec.name);
+toolkit::GroupBox& Container::add_group(const toolkit::GroupSpec& spec) {
+  return window_.adopt(std::make_unique<GroupBox>(tape_, window_, spec, self_), spec.name);
 }
 
-FakeGroupBox::FakeGroupBox(Tape& tape, FakeWindow& window, const toolkit::GroupSpec& spec,
-                           const FakeControlState* parent)
-    : FakeControlState(tape, spec.name, spec.geometry, spec.visible, parent),
-      FakeContainer(tape, window, this),
+GroupBox::GroupBox(Tape& tape, Window& window, const toolkit::GroupSpec& spec,
+                   const ControlState* parent)
+    : ControlState(tape, spec.name, spec.geometry, spec.visible, parent),
+      Container(tape, window, this),
       spec_(spec) {}
 
-FakeWindow::FakeWindow(Tape& tape, const toolkit::WindowSpec& spec, const FakeUiOptions& options,
-                       const std::function<void()>& wake)
-    : FakeControlState(tape, spec.name,
-                       toolkit::Geometry{0, 0, spec.client_width, spec.client_height}, false,
-                       nullptr),
-      FakeContainer(tape, *this, this),
+Window::Window(Tape& tape, const toolkit::WindowSpec& spec, const UiOptions& options,
+               const std::function<void()>& wake)
+    : ControlState(tape, spec.name, toolkit::Geometry{0, 0, spec.client_width, spec.client_height},
+                   false, nullptr),
+      Container(tape, *this, this),
       spec_(spec),
       options_(options),
       wake_(wake) {}
 
-FakeControlState& FakeWindow::control(const std::string& name) const {
+ControlState& Window::control(const std::string& name) const {
   auto found = controls_.find(name);
   if (found == controls_.end()) throw std::invalid_argument("no control named " + name);
   return *found->second;
 }
 
-void FakeWindow::repaint() {
+void Window::repaint() {
   record("repaint");
 }
 
-void FakeWindow::show() {
+void Window::show() {
   set_visible_state(true);
 }
 
-void FakeWindow::hide() {
+void Window::hide() {
   set_visible_state(false);
 }
 
-bool FakeWindow::close() {
+bool Window::close() {
   if (closed_) return true;
   wake_();
   if (on_close_ && !on_close_()) return false;
@@ -236,35 +234,34 @@ bool FakeWindow::close() {
   return true;
 }
 
-void FakeTimer::set_enabled(bool on) {
+void Timer::set_enabled(bool on) {
   if (enabled_ == on) return;
   enabled_ = on;
   tape_.add("timer " + std::to_string(interval_ms_) + (on ? " on" : " off"));
   tape_.happened(TimerSwitched{interval_ms_, on});
 }
 
-void FakeTimer::tick() {
+void Timer::tick() {
   if (!enabled_) return;
   ++ticks_;
   if (on_tick_) on_tick_();
 }
 
-toolkit::Window& FakeUi::make_window(const toolkit::WindowSpec& spec) {
-  windows_.push_back(std::make_unique<FakeWindow>(tape_, spec, options, wake_));
+toolkit::Window& Ui::make_window(const toolkit::WindowSpec& spec) {
+  windows_.push_back(std::make_unique<Window>(tape_, spec, options, wake_));
   return *windows_.back();
 }
 
-toolkit::Timer& FakeUi::make_timer(int interval_ms, bool enabled, std::function<void()> on_tick) {
+toolkit::Timer& Ui::make_timer(int interval_ms, bool enabled, std::function<void()> on_tick) {
   auto woken_tick = [this, tick = std::move(on_tick)] {
     wake_();
     if (tick) tick();
   };
-  timers_.push_back(
-      std::make_unique<FakeTimer>(tape_, interval_ms, enabled, std::move(woken_tick)));
+  timers_.push_back(std::make_unique<Timer>(tape_, interval_ms, enabled, std::move(woken_tick)));
   return *timers_.back();
 }
 
-void FakeUi::set_on_wake(std::function<void()> wake) {
+void Ui::set_on_wake(std::function<void()> wake) {
   if (wake) {
     wake_ = std::move(wake);
   } else {
@@ -272,7 +269,7 @@ void FakeUi::set_on_wake(std::function<void()> wake) {
   }
 }
 
-toolkit::Answer FakeUi::confirm(const std::string& sjis_question) {
+toolkit::Answer Ui::confirm(const std::string& sjis_question) {
   std::string text = sjis::to_utf8(sjis_question);
   wake_();
   questions_.push_back(text);
@@ -286,7 +283,7 @@ toolkit::Answer FakeUi::confirm(const std::string& sjis_question) {
   return a;
 }
 
-void FakeUi::message_box(const std::string& sjis_text) {
+void Ui::message_box(const std::string& sjis_text) {
   wake_();
   messages_.push_back(sjis::to_utf8(sjis_text));
   tape_.add("message " + messages_.back());
@@ -294,7 +291,7 @@ void FakeUi::message_box(const std::string& sjis_text) {
   wake_();
 }
 
-void FakeUi::error_box(const std::string& sjis_text) {
+void Ui::error_box(const std::string& sjis_text) {
   wake_();
   errors_.push_back(sjis::to_utf8(sjis_text));
   tape_.add("error " + errors_.back());
@@ -302,11 +299,11 @@ void FakeUi::error_box(const std::string& sjis_text) {
   wake_();
 }
 
-FakeWindow& FakeUi::window(const std::string& name) const {
+Window& Ui::window(const std::string& name) const {
   for (const auto& w : windows_) {
     if (w->name() == name) return *w;
   }
   throw std::invalid_argument("no window named " + name);
 }
 
-}  // namespace fakes
+}  // namespace headless

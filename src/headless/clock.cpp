@@ -1,17 +1,17 @@
-#include "fakes/fake_clock.h"
+#include "headless/clock.h"
 
 #include <numeric>
 #include <string>
 
-namespace fakes {
+namespace headless {
 
-void FakeClock::pause(int ms) {
+void Clock::pause(int ms) {
   pauses_.push_back(ms);
   tape_.add("pause " + std::to_string(ms));
 }
 
-long long FakeClock::total_ms() const {
+long long Clock::total_ms() const {
   return std::accumulate(pauses_.begin(), pauses_.end(), 0LL);
 }
 
-}  // namespace fakes
+}  // namespace headless

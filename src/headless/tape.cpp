@@ -1,6 +1,6 @@
-#include "fakes/tape.h"
+#include "headless/tape.h"
 
-namespace fakes {
+namespace headless {
 
 void Tape::add(std::string event) {
   events_.push_back(std::move(event));
@@ -18,4 +18,4 @@ std::vector<std::string> Tape::matching(const std::string& prefix) const {
   return out;
 }
 
-}  // namespace fakes
+}  // namespace headless

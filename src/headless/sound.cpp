@@ -1,20 +1,20 @@
-#include "fakes/fake_sound.h"
+#include "headless/sound.h"
 
-namespace fakes {
+namespace headless {
 
-bool FakeWaveMix::open_channels(unsigned mask) {
+bool WaveMix::open_channels(unsigned mask) {
   channels_ = mask;
   return true;
 }
 
-toolkit::WaveMix::Wave FakeWaveMix::open(const std::filesystem::path& file) {
+toolkit::WaveMix::Wave WaveMix::open(const std::filesystem::path& file) {
   std::string name = file.filename().string();
   if (broken.count(name) > 0) return 0;
   waves_[next_] = name;
   return next_++;
 }
 
-bool FakeWaveMix::play(int channel, Wave wave) {
+bool WaveMix::play(int channel, Wave wave) {
   auto found = waves_.find(wave);
   if (found == waves_.end() || (channels_ & (1u << channel)) == 0) return false;
   playing_.insert(wave);
@@ -23,16 +23,16 @@ bool FakeWaveMix::play(int channel, Wave wave) {
   return true;
 }
 
-void FakeWaveMix::release(Wave wave) {
+void WaveMix::release(Wave wave) {
   playing_.erase(wave);
   waves_.erase(wave);
 }
 
-void FakeWaveMix::close() {
+void WaveMix::close() {
   channels_ = 0;
 }
 
-bool FakeMediaPlayer::open(const std::filesystem::path& file) {
+bool MediaPlayer::open(const std::filesystem::path& file) {
   if (!file_.empty()) close();
   std::string name = file.filename().string();
   if (broken.count(name) > 0) return false;
@@ -42,21 +42,21 @@ bool FakeMediaPlayer::open(const std::filesystem::path& file) {
   return true;
 }
 
-bool FakeMediaPlayer::play() {
+bool MediaPlayer::play() {
   if (file_.empty()) return false;
   playing_ = true;
   tape_.add("bgm.play " + file_);
   return true;
 }
 
-bool FakeMediaPlayer::stop() {
+bool MediaPlayer::stop() {
   tape_.add("bgm.stop");
   tape_.happened(MusicStopped{});
   playing_ = false;
   return !file_.empty();
 }
 
-void FakeMediaPlayer::close() {
+void MediaPlayer::close() {
   if (file_.empty()) return;
   bool was_playing = playing_;
   playing_ = false;
@@ -65,9 +65,9 @@ void FakeMediaPlayer::close() {
   if (was_playing) notify(toolkit::NotifyOutcome::aborted);
 }
 
-void FakeMediaPlayer::notify(toolkit::NotifyOutcome outcome) {
+void MediaPlayer::notify(toolkit::NotifyOutcome outcome) {
   if (outcome == toolkit::NotifyOutcome::successful) playing_ = false;
   if (on_notify_) on_notify_(outcome);
 }
 
-}  // namespace fakes
+}  // namespace headless

@@ -7,15 +7,15 @@
 #include <set>
 #include <string>
 
-#include "fakes/tape.h"
+#include "headless/tape.h"
 #include "toolkit/media_player.h"
 #include "toolkit/wave_mix.h"
 
-namespace fakes {
+namespace headless {
 
-class FakeWaveMix final : public toolkit::WaveMix {
+class WaveMix final : public toolkit::WaveMix {
  public:
-  explicit FakeWaveMix(Tape& tape) : tape_(tape) {}
+  explicit WaveMix(Tape& tape) : tape_(tape) {}
   bool open_channels(unsigned mask) override;
   Wave open(const std::filesystem::path& file) override;
   bool play(int channel, Wave wave) override;
@@ -38,9 +38,9 @@ class FakeWaveMix final : public toolkit::WaveMix {
   std::set<Wave> playing_;
 };
 
-class FakeMediaPlayer final : public toolkit::MediaPlayer {
+class MediaPlayer final : public toolkit::MediaPlayer {
  public:
-  explicit FakeMediaPlayer(Tape& tape) : tape_(tape) {}
+  explicit MediaPlayer(Tape& tape) : tape_(tape) {}
   bool open(const std::filesystem::path& file) override;
   bool play() override;
   bool stop() override;
@@ -63,4 +63,4 @@ class FakeMediaPlayer final : public toolkit::MediaPlayer {
   std::function<void(toolkit::NotifyOutcome)> on_notify_;
 };
 
-}  // namespace fakes
+}  // namespace headless

@@ -10,35 +10,35 @@
 #include <string>
 #include <vector>
 
-#include "fakes/tape.h"
+#include "headless/tape.h"
 #include "toolkit/gauge_model.h"
 #include "toolkit/ui.h"
 
-namespace fakes {
+namespace headless {
 
-class FakeWindow;
-class FakeLabel;
+class Window;
+class Label;
 
 // Settings of the in-memory toolkit, shared by its windows and controls.
-struct FakeUiOptions {
+struct UiOptions {
   // When set, pictures load only from files that exist.
   bool files_must_exist = false;
 };
 
 // State shared by every fake control: its name, place, visibility and parent.
-class FakeControlState {
+class ControlState {
  public:
-  FakeControlState(Tape& tape, std::string name, toolkit::Geometry geometry, bool visible,
-                   const FakeControlState* parent)
+  ControlState(Tape& tape, std::string name, toolkit::Geometry geometry, bool visible,
+               const ControlState* parent)
       : tape_(tape),
         name_(std::move(name)),
         geometry_(geometry),
         visible_(visible),
         parent_(parent) {}
-  virtual ~FakeControlState() = default;
+  virtual ~ControlState() = default;
 
   const std::string& name() const { return name_; }
-  const FakeControlState* parent() const { return parent_; }
+  const ControlState* parent() const { return parent_; }
   // Place inside the parent and size.
   const toolkit::Geometry& placement() const { return geometry_; }
   // The name of the window the control lies in.
@@ -57,12 +57,12 @@ class FakeControlState {
   std::string name_;
   toolkit::Geometry geometry_;
   bool visible_;
-  const FakeControlState* parent_;
+  const ControlState* parent_;
 };
 
-class FakeCanvas final : public toolkit::Canvas {
+class Canvas final : public toolkit::Canvas {
  public:
-  FakeCanvas(Tape& tape, std::string owner) : tape_(tape), owner_(std::move(owner)) {}
+  Canvas(Tape& tape, std::string owner) : tape_(tape), owner_(std::move(owner)) {}
   void set_brush_color(toolkit::Color c) override;
   void set_pen_color(toolkit::Color c) override;
   void set_pen_width(int width) override;
@@ -90,9 +90,9 @@ class FakeCanvas final : public toolkit::Canvas {
   std::string owner_;
 };
 
-class FakeLabel final : public toolkit::Label, public FakeControlState {
+class Label final : public toolkit::Label, public ControlState {
  public:
-  FakeLabel(Tape& tape, const toolkit::LabelSpec& spec, const FakeControlState* parent);
+  Label(Tape& tape, const toolkit::LabelSpec& spec, const ControlState* parent);
   void set_visible(bool shown) override { set_visible_state(shown); }
   bool visible() const override { return visible_; }
   void move(int left, int top) override { move_state(left, top); }
@@ -116,10 +116,10 @@ class FakeLabel final : public toolkit::Label, public FakeControlState {
   toolkit::Color font_color_;
 };
 
-class FakeButton final : public toolkit::Button, public FakeControlState {
+class Button final : public toolkit::Button, public ControlState {
  public:
-  FakeButton(Tape& tape, const toolkit::ButtonSpec& spec, const FakeControlState* parent,
-             const std::function<void()>& wake);
+  Button(Tape& tape, const toolkit::ButtonSpec& spec, const ControlState* parent,
+         const std::function<void()>& wake);
   void set_visible(bool shown) override { set_visible_state(shown); }
   bool visible() const override { return visible_; }
   void move(int left, int top) override { move_state(left, top); }
@@ -139,10 +139,10 @@ class FakeButton final : public toolkit::Button, public FakeControlState {
   const std::function<void()>& wake_;
 };
 
-class FakePicture final : public toolkit::Picture, public FakeControlState {
+class Picture final : public toolkit::Picture, public ControlState {
  public:
-  FakePicture(Tape& tape, const toolkit::PictureSpec& spec, const FakeControlState* parent,
-              const FakeUiOptions& options);
+  Picture(Tape& tape, const toolkit::PictureSpec& spec, const ControlState* parent,
+          const UiOptions& options);
   void set_visible(bool shown) override { set_visible_state(shown); }
   bool visible() const override { return visible_; }
   void move(int left, int top) override { move_state(left, top); }
@@ -150,21 +150,21 @@ class FakePicture final : public toolkit::Picture, public FakeControlState {
   toolkit::Canvas& canvas() override { return canvas_; }
   bool load(const std::filesystem::path& file) override;
   void clear() override;
-  FakeCanvas& fake_canvas() { return canvas_; }
+  Canvas& fake_canvas() { return canvas_; }
   // The file name of the picture last loaded, empty when none or cleared.
   const std::string& loaded() const { return loaded_; }
   const toolkit::PictureSpec& spec() const { return spec_; }
 
  private:
   toolkit::PictureSpec spec_;
-  FakeCanvas canvas_;
-  const FakeUiOptions& options_;
+  Canvas canvas_;
+  const UiOptions& options_;
   std::string loaded_;
 };
 
-class FakeGauge final : public toolkit::Gauge, public FakeControlState {
+class Gauge final : public toolkit::Gauge, public ControlState {
  public:
-  FakeGauge(Tape& tape, const toolkit::GaugeSpec& spec, const FakeControlState* parent);
+  Gauge(Tape& tape, const toolkit::GaugeSpec& spec, const ControlState* parent);
   void set_visible(bool shown) override { set_visible_state(shown); }
   bool visible() const override { return visible_; }
   void move(int left, int top) override { move_state(left, top); }
@@ -183,9 +183,9 @@ class FakeGauge final : public toolkit::Gauge, public FakeControlState {
 };
 
 // Controls are kept by name across the whole window, so a test finds any of them directly.
-class FakeContainer : public virtual toolkit::Container {
+class Container : public virtual toolkit::Container {
  public:
-  FakeContainer(Tape& tape, FakeWindow& window, const FakeControlState* self)
+  Container(Tape& tape, Window& window, const ControlState* self)
       : tape_(tape), window_(window), self_(self) {}
   toolkit::Label& add_label(const toolkit::LabelSpec& spec) override;
   toolkit::Button& add_button(const toolkit::ButtonSpec& spec) override;
@@ -195,14 +195,13 @@ class FakeContainer : public virtual toolkit::Container {
 
  private:
   Tape& tape_;
-  FakeWindow& window_;
-  const FakeControlState* self_;
+  Window& window_;
+  const ControlState* self_;
 };
 
-class FakeGroupBox final : public toolkit::GroupBox, public FakeControlState, public FakeContainer {
+class GroupBox final : public toolkit::GroupBox, public ControlState, public Container {
  public:
-  FakeGroupBox(Tape& tape, FakeWindow& window, const toolkit::GroupSpec& spec,
-               const FakeControlState* parent);
+  GroupBox(Tape& tape, Window& window, const toolkit::GroupSpec& spec, const ControlState* parent);
   void set_visible(bool shown) override { set_visible_state(shown); }
   bool visible() const override { return visible_; }
   void move(int left, int top) override { move_state(left, top); }
@@ -213,10 +212,10 @@ class FakeGroupBox final : public toolkit::GroupBox, public FakeControlState, pu
   toolkit::GroupSpec spec_;
 };
 
-class FakeWindow final : public toolkit::Window, public FakeControlState, public FakeContainer {
+class Window final : public toolkit::Window, public ControlState, public Container {
  public:
-  FakeWindow(Tape& tape, const toolkit::WindowSpec& spec, const FakeUiOptions& options,
-             const std::function<void()>& wake);
+  Window(Tape& tape, const toolkit::WindowSpec& spec, const UiOptions& options,
+         const std::function<void()>& wake);
   void repaint() override;
   void show() override;
   void hide() override;
@@ -226,15 +225,15 @@ class FakeWindow final : public toolkit::Window, public FakeControlState, public
   bool closed() const { return closed_; }
   const toolkit::WindowSpec& spec() const { return spec_; }
 
-  FakeLabel& label(const std::string& name) const { return find<FakeLabel>(name); }
-  FakeButton& button(const std::string& name) const { return find<FakeButton>(name); }
-  FakePicture& picture(const std::string& name) const { return find<FakePicture>(name); }
-  FakeGauge& gauge(const std::string& name) const { return find<FakeGauge>(name); }
-  FakeGroupBox& group(const std::string& name) const { return find<FakeGroupBox>(name); }
+  Label& label(const std::string& name) const { return find<Label>(name); }
+  Button& button(const std::string& name) const { return find<Button>(name); }
+  Picture& picture(const std::string& name) const { return find<Picture>(name); }
+  Gauge& gauge(const std::string& name) const { return find<Gauge>(name); }
+  GroupBox& group(const std::string& name) const { return find<GroupBox>(name); }
   bool has(const std::string& name) const { return controls_.count(name) > 0; }
   // The names of the controls in the order they were made.
   const std::vector<std::string>& names() const { return order_; }
-  FakeControlState& control(const std::string& name) const;
+  ControlState& control(const std::string& name) const;
 
   template <class T>
   T& adopt(std::unique_ptr<T> control, const std::string& name) {
@@ -243,7 +242,7 @@ class FakeWindow final : public toolkit::Window, public FakeControlState, public
     order_.push_back(name);
     return ref;
   }
-  const FakeUiOptions& options() const { return options_; }
+  const UiOptions& options() const { return options_; }
   // The toolkit's wake, run by every input event: a click or the close box.
   const std::function<void()>& wake() const { return wake_; }
 
@@ -256,18 +255,18 @@ class FakeWindow final : public toolkit::Window, public FakeControlState, public
   }
 
   toolkit::WindowSpec spec_;
-  const FakeUiOptions& options_;
+  const UiOptions& options_;
   const std::function<void()>& wake_;
-  std::map<std::string, std::unique_ptr<FakeControlState>> controls_;
+  std::map<std::string, std::unique_ptr<ControlState>> controls_;
   std::vector<std::string> order_;
   std::function<bool()> on_close_;
   bool closed_ = false;
 };
 
 // Switching the timer on or off writes "timer <interval> on" or "off" to the tape.
-class FakeTimer final : public toolkit::Timer {
+class Timer final : public toolkit::Timer {
  public:
-  FakeTimer(Tape& tape, int interval_ms, bool enabled, std::function<void()> on_tick)
+  Timer(Tape& tape, int interval_ms, bool enabled, std::function<void()> on_tick)
       : tape_(tape), interval_ms_(interval_ms), enabled_(enabled), on_tick_(std::move(on_tick)) {}
   void set_enabled(bool on) override;
   bool enabled() const override { return enabled_; }
@@ -285,9 +284,9 @@ class FakeTimer final : public toolkit::Timer {
   std::function<void()> on_tick_;
 };
 
-class FakeUi final : public toolkit::Ui {
+class Ui final : public toolkit::Ui {
  public:
-  explicit FakeUi(Tape& tape) : tape_(tape) {}
+  explicit Ui(Tape& tape) : tape_(tape) {}
   toolkit::Window& make_window(const toolkit::WindowSpec& spec) override;
   toolkit::Timer& make_timer(int interval_ms, bool enabled, std::function<void()> on_tick) override;
   toolkit::Answer confirm(const std::string& sjis_question) override;
@@ -296,7 +295,7 @@ class FakeUi final : public toolkit::Ui {
   void set_on_wake(std::function<void()> wake) override;
 
   // Answers for the next confirmations, in order; a confirmation without one throws.
-  FakeUi& answer(toolkit::Answer a) {
+  Ui& answer(toolkit::Answer a) {
     answers_.push_back(a);
     return *this;
   }
@@ -306,22 +305,22 @@ class FakeUi final : public toolkit::Ui {
   // ticking there).
   std::function<void()> while_asking;
 
-  FakeWindow& window(const std::string& name) const;
-  const std::vector<std::unique_ptr<FakeTimer>>& timers() const { return timers_; }
+  Window& window(const std::string& name) const;
+  const std::vector<std::unique_ptr<Timer>>& timers() const { return timers_; }
   const std::vector<std::string>& errors() const { return errors_; }
   const std::vector<std::string>& messages() const { return messages_; }
   const std::vector<std::string>& questions() const { return questions_; }
   // The windows in the order they were made.
-  const std::vector<std::unique_ptr<FakeWindow>>& windows() const { return windows_; }
-  FakeUiOptions options;
+  const std::vector<std::unique_ptr<Window>>& windows() const { return windows_; }
+  UiOptions options;
 
  private:
   Tape& tape_;
   // Runs as a click, a close box or a tick begins and as a box opens and closes; does nothing
   // until one is set.
   std::function<void()> wake_ = [] {};
-  std::vector<std::unique_ptr<FakeWindow>> windows_;
-  std::vector<std::unique_ptr<FakeTimer>> timers_;
+  std::vector<std::unique_ptr<Window>> windows_;
+  std::vector<std::unique_ptr<Timer>> timers_;
   std::deque<toolkit::Answer> answers_;
   std::vector<std::string> errors_;
   std::vector<std::string> messages_;
@@ -331,4 +330,4 @@ class FakeUi final : public toolkit::Ui {
 // A colour as the tape writes it: 0xBBGGRR with six hex digits.
 std::string color_text(toolkit::Color c);
 
-}  // namespace fakes
+}  // namespace headless

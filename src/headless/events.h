@@ -6,26 +6,26 @@
 #include <string>
 #include <variant>
 
-namespace fakes {
+namespace headless {
 
-class FakeControlState;
-class FakeLabel;
-class FakePicture;
+class ControlState;
+class Label;
+class Picture;
 
 // How a label's text was set: at once, or as one frame of a text being typed.
 enum class TextWay { at_once, typed };
 
 struct TextSet {
-  const FakeLabel* label;
+  const Label* label;
   std::string sjis;
   TextWay way;
 };
 // The label has typed its text to the end; it shows the whole text now.
 struct TypingEnded {
-  const FakeLabel* label;
+  const Label* label;
 };
 struct VisibilityChanged {
-  const FakeControlState* control;
+  const ControlState* control;
   bool shown;
 };
 struct Asked {
@@ -45,7 +45,7 @@ struct MusicOpened {
 };
 struct MusicStopped {};
 struct PictureLoaded {
-  const FakePicture* picture;
+  const Picture* picture;
   std::string file;
 };
 
@@ -58,4 +58,4 @@ using Event =
     std::variant<TextSet, TypingEnded, VisibilityChanged, Asked, MessageBoxShown, ErrorBoxShown,
                  EffectPlayed, MusicOpened, MusicStopped, PictureLoaded, TimerSwitched>;
 
-}  // namespace fakes
+}  // namespace headless

@@ -7,9 +7,9 @@
 #include <string>
 #include <vector>
 
-#include "fakes/events.h"
+#include "headless/events.h"
 
-namespace fakes {
+namespace headless {
 
 class Tape {
  public:
@@ -27,4 +27,4 @@ class Tape {
   std::vector<std::string> events_;
 };
 
-}  // namespace fakes
+}  // namespace headless
