@@ -44,7 +44,8 @@ int price(int metre) {
 class Player {
  public:
   Player(const std::filesystem::path& folder, std::uint64_t seed)
-      : game_(folder, seed, [this](const std::string& line) { seen_.push_back(line); }) {}
+      : game_(folder, seed, [this](const std::string& line) { seen_.push_back(line); }),
+        seed_(seed) {}
 
   // Plays until the staff roll starts; false when it did not come within kMostClicks.
   bool play_through() {
@@ -56,7 +57,8 @@ class Player {
   // The script: the list of the milestones' lines, then the commands with their markers.
   std::string script() const {
     std::vector<std::string> head = {
-        "# A whole game, from NEW GAME to the staff roll, as zandoria-player chose its clicks.",
+        "# A whole game, from NEW GAME to the staff roll, as zandoria-player chose its clicks",
+        "# with seed " + std::to_string(seed_) + ".",
         "# Each marker stands before the click that brings what it names; the markers' lines:"};
     std::size_t offset = head.size() + milestones_.size() + 1;
     for (const auto& [line, text] : milestones_) {
@@ -235,6 +237,7 @@ class Player {
 
   std::vector<std::string> seen_;  // the transcript lines of the last click
   replay::Game game_;
+  std::uint64_t seed_;
   std::vector<std::string> script_;
   std::vector<std::pair<std::size_t, std::string>> milestones_;  // script line, text
   std::vector<int> visited_temples_;
