@@ -44,7 +44,8 @@ class Game {
 
   // One click or close of a script, with the answers of the lines after it.
   void play(const Command& command, const std::vector<toolkit::Answer>& answers);
-  // Whether a player could press the button of that name now.
+  // Whether a player could press the button of that name now; throws ScriptError when no
+  // button has that name.
   bool can_click(const std::string& name);
   const state::GameState& game_state();
   // Closes the main window, and so saves, as the end of a script does.
