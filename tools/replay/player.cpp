@@ -59,7 +59,8 @@ class Player {
     std::vector<std::string> head = {
         "# A whole game, from NEW GAME to the staff roll, as zandoria-player chose its clicks",
         "# with seed " + std::to_string(seed_) + ".",
-        "# Each marker stands before the click that brings what it names; the markers' lines:"};
+        "# Each marker stands before the click that brings what it names; of the enemies, wins,",
+        "# deaths, purchases, inns and warps only the first is marked. The markers' lines:"};
     std::size_t offset = head.size() + milestones_.size() + 1;
     for (const auto& [line, text] : milestones_) {
       head.push_back("#   line " + std::to_string(line + 1 + offset) + ": " + text);
