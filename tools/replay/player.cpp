@@ -91,8 +91,9 @@ class Player {
     game_.play({replay::Command::Kind::click, name, Answer::yes, line}, {answer});
     ++clicks_;
     for (const std::string& l : seen_) {
-      if (l.starts_with("ask "))
+      if (l.starts_with("ask ")) {
         script_.push_back(answer == Answer::yes ? "answer yes" : "answer no");
+      }
       if (l == "roll") rolled_ = true;
     }
   }
