@@ -8,7 +8,6 @@
 #include "replay/transcript.h"
 
 namespace replay {
-namespace {
 
 // The game with everything it talks to, held in memory.
 class Session {
@@ -54,6 +53,9 @@ class Session {
     headless::Window& main = *ui_.windows().front();
     if (!main.closed()) answered(line, answers, [&main] { main.close(); });
   }
+
+  bool can_click(const Command& command) { return reachable(*find_button(command)); }
+  state::GameState& game_state() { return app_.game(); }
 
   std::size_t held_waves() const { return fake_.wave_mix.held(); }
   const std::vector<std::string>& tape() const { return fake_.tape.events(); }
@@ -156,33 +158,54 @@ class Session {
   game::Application app_;
 };
 
-}  // namespace
+Game::Game(const std::filesystem::path& folder, std::uint64_t seed,
+           const std::function<void(const std::string& line)>& out, const RunOptions& options)
+    : session_(std::make_unique<Session>(folder, seed, out, options)) {
+  session_->start();
+}
+
+Game::~Game() = default;
+
+void Game::play(const Command& command, const std::vector<toolkit::Answer>& answers) {
+  switch (command.kind) {
+    case Command::Kind::click:
+      session_->click(command, answers);
+      break;
+    case Command::Kind::answer:  // no dialog is open: passed over
+      break;
+    case Command::Kind::close:
+      session_->close(command.line, answers);
+      break;
+  }
+}
+
+bool Game::can_click(const std::string& name) {
+  return session_->can_click({Command::Kind::click, name, toolkit::Answer::yes, 0});
+}
+
+const state::GameState& Game::game_state() {
+  return session_->game_state();
+}
+
+RunSummary Game::finish(int line) {
+  std::size_t held_waves = session_->held_waves();
+  session_->close(line, {});
+  return RunSummary{held_waves, session_->tape(), session_->ticks(), session_->draws()};
+}
 
 RunSummary run(const std::filesystem::path& folder, std::uint64_t seed,
                const std::vector<Command>& commands,
                const std::function<void(const std::string& line)>& out, const RunOptions& options) {
-  Session session(folder, seed, out, options);
-  session.start();
+  Game game(folder, seed, out, options);
   for (std::size_t i = 0; i < commands.size(); ++i) {
     const Command& command = commands[i];
     std::vector<toolkit::Answer> answers;
     while (i + 1 < commands.size() && commands[i + 1].kind == Command::Kind::answer) {
       answers.push_back(commands[++i].answer);
     }
-    switch (command.kind) {
-      case Command::Kind::click:
-        session.click(command, answers);
-        break;
-      case Command::Kind::answer:  // no dialog is open: passed over
-        break;
-      case Command::Kind::close:
-        session.close(command.line, answers);
-        break;
-    }
+    game.play(command, answers);
   }
-  std::size_t held_waves = session.held_waves();
-  session.close(commands.empty() ? 0 : commands.back().line, {});
-  return RunSummary{held_waves, session.tape(), session.ticks(), session.draws()};
+  return game.finish(commands.empty() ? 0 : commands.back().line);
 }
 
 }  // namespace replay

@@ -4,10 +4,12 @@
 #include <cstdint>
 #include <filesystem>
 #include <functional>
+#include <memory>
 #include <string>
 #include <vector>
 
 #include "replay/script.h"
+#include "state/game_state.h"
 
 namespace replay {
 
@@ -24,6 +26,33 @@ struct RunSummary {
   std::vector<std::string> tape;  // every change the game made to the toolkit, in order
   int ticks;                      // timer ticks that ran
   std::uint64_t draws;            // random numbers the game drew
+};
+
+class Session;
+
+// The game played one command at a time, for a program that chooses each click from what it
+// sees; run below plays a whole script through it.
+class Game {
+ public:
+  // Starts the game in the folder (which holds dat/ and perhaps cg/) with the random stream of
+  // the seed, writing each transcript line to out.
+  Game(const std::filesystem::path& folder, std::uint64_t seed,
+       const std::function<void(const std::string& line)>& out, const RunOptions& options = {});
+  ~Game();
+  Game(const Game&) = delete;
+  Game& operator=(const Game&) = delete;
+
+  // One click or close of a script, with the answers of the lines after it.
+  void play(const Command& command, const std::vector<toolkit::Answer>& answers);
+  // Whether a player could press the button of that name now; throws ScriptError when no
+  // button has that name.
+  bool can_click(const std::string& name);
+  const state::GameState& game_state();
+  // Closes the main window, and so saves, as the end of a script does.
+  RunSummary finish(int line);
+
+ private:
+  std::unique_ptr<Session> session_;
 };
 
 // Plays the commands on the game folder (which holds dat/ and perhaps cg/), with the random
