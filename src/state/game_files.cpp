@@ -42,6 +42,11 @@ bool is_taken(const std::filesystem::path& file) {
   return std::filesystem::exists(std::filesystem::symlink_status(file, error));
 }
 
+bool holds_nothing(const std::filesystem::path& file) {
+  std::error_code error;
+  return std::filesystem::file_size(file, error) == 0 && !error;
+}
+
 // True when the file holds exactly these bytes.
 bool holds(const std::filesystem::path& file, const std::string& bytes) {
   std::string held;
@@ -143,7 +148,7 @@ Saved GameFiles::save_data(const GameState& game, toolkit::Ui& ui) {
 }
 
 // Copies the damaged my.dat to the first free my.dat.damaged name before anything replaces it.
-// The save does not go on while it cannot be kept.
+// The save does not go on while it cannot be kept, unless it is empty.
 bool GameFiles::keep_damaged_save_aside(toolkit::Ui& ui) {
   std::filesystem::path file = save_file(save_folder_);
   if (damaged_save_ && !is_regular(file)) damaged_save_ = false;  // gone since the start
@@ -151,7 +156,15 @@ bool GameFiles::keep_damaged_save_aside(toolkit::Ui& ui) {
   for (int n = 1; n <= kMaxDamagedCopies; ++n) {
     std::filesystem::path copy = damaged_save_file(save_folder_, n);
     if (is_taken(copy)) continue;
-    if (!report(base::copy_to_new_file(file, copy), ui)) return false;
+    base::FileResult copied = base::copy_to_new_file(file, copy);
+    // An empty my.dat (a save rewritten in place that was cut off before its first byte) holds
+    // nothing to lose: where no copy can be made, as in a folder that takes no new files, the
+    // save goes on without one rather than never again.
+    if (!copied.ok && holds_nothing(file)) {
+      damaged_save_ = false;
+      return true;
+    }
+    if (!report(copied, ui)) return false;
     damaged_save_ = false;
     ui.message_box(sjis::lit("読み込めなかったセーブファイル my.dat を ") +
                    copy.filename().string() + sjis::lit(" として残しました。"));

@@ -383,6 +383,48 @@ TEST_F(GameFiles, InPlaceTheBackupIsWholeBeforeTheSaveIsTouched) {
   EXPECT_EQ(ui.messages().size(), 1u);
 }
 
+// A save rewritten in place and cut off before its first byte leaves my.dat empty. With no copy
+// of it to keep, the next run still saves, in place; a my.dat that holds bytes is kept aside
+// before anything replaces it, so there the save stops at the folder that takes no new file.
+TEST_F(GameFiles, InPlaceAnEmptySaveNeedsNoCopyToBeReplaced) {
+  write_data_files();
+  const state::tmy started = landowner();
+  namespace fs = std::filesystem;
+  fs::permissions(folder.path(), fs::perms::all);
+  for (const char* cut : {"", "cut\r\n"}) {
+    folder.write("dat/my.dat", cut);
+    folder.write("dat/my.dat.bak", state::write_save(started));
+    folder.write("投稿.txt", "");
+    fs::permissions(folder.path() / "dat", fs::perms::all);
+    for (const char* name : {"dat/my.dat", "dat/my.dat.bak", "投稿.txt"}) {
+      ASSERT_EQ(::chown((folder.path() / name).c_str(), fakes::kOtherUser, fakes::kOtherUser), 0);
+    }
+    fs::permissions(folder.path() / "dat",
+                    fs::perms::owner_all | fs::perms::others_read | fs::perms::others_exec);
+    state::tmy next = started;
+    next.gold = 7;
+    const bool empty = std::string(cut).empty();
+    EXPECT_TRUE(fakes::as_other_user([&] {
+      headless::Tape tape_here;
+      headless::Ui ui_here{tape_here};
+      state::GameState game_here;
+      state::GameFiles run{folder.path(), folder.path() / "dat", folder.path()};
+      run.load_data(game_here, ui_here);
+      if (!(game_here.my == started)) return false;
+      game_here.my = next;
+      state::Saved saved = run.save_data(game_here, ui_here);
+      return empty ? saved == state::Saved::everything && ui_here.errors().empty()
+                   : saved == state::Saved::nothing &&
+                         ui_here.errors() ==
+                             std::vector<std::string>{"ﾌｧｲﾙへのｱｸｾｽが拒否されました."};
+    })) << cut;
+    EXPECT_EQ(folder.read("dat/my.dat"), empty ? state::write_save(next) : cut);
+    EXPECT_EQ(folder.read("dat/my.dat.bak"), state::write_save(started));
+    EXPECT_EQ(files_of("dat"),
+              (std::set<std::string>{"my.dat", "my.dat.bak", "name.dat", "staff.dat", "job.dat"}));
+  }
+}
+
 // An installed game: the data in one folder, the player's files in another that does not exist
 // before the first start. The first start makes it and copies the new game's save there.
 TEST_F(GameFiles, AnInstalledGameStartsFromTheShippedSaveInTheNewPlayerFolder) {
