@@ -42,11 +42,6 @@ bool is_taken(const std::filesystem::path& file) {
   return std::filesystem::exists(std::filesystem::symlink_status(file, error));
 }
 
-bool holds_nothing(const std::filesystem::path& file) {
-  std::error_code error;
-  return std::filesystem::file_size(file, error) == 0 && !error;
-}
-
 // True when the file holds exactly these bytes.
 bool holds(const std::filesystem::path& file, const std::string& bytes) {
   std::string held;
@@ -148,7 +143,7 @@ Saved GameFiles::save_data(const GameState& game, toolkit::Ui& ui) {
 }
 
 // Copies the damaged my.dat to the first free my.dat.damaged name before anything replaces it.
-// The save does not go on while it cannot be kept, unless it is empty.
+// The save does not go on while it cannot be kept, unless the player agrees.
 bool GameFiles::keep_damaged_save_aside(toolkit::Ui& ui) {
   std::filesystem::path file = save_file(save_folder_);
   if (damaged_save_ && !is_regular(file)) damaged_save_ = false;  // gone since the start
@@ -157,14 +152,7 @@ bool GameFiles::keep_damaged_save_aside(toolkit::Ui& ui) {
     std::filesystem::path copy = damaged_save_file(save_folder_, n);
     if (is_taken(copy)) continue;
     base::FileResult copied = base::copy_to_new_file(file, copy);
-    // An empty my.dat (a save rewritten in place that was cut off before its first byte) holds
-    // nothing to lose: where no copy can be made, as in a folder that takes no new files, the
-    // save goes on without one rather than never again.
-    if (!copied.ok && holds_nothing(file)) {
-      damaged_save_ = false;
-      return true;
-    }
-    if (!report(copied, ui)) return false;
+    if (!copied.ok) return agree_to_replace_damaged_save(copied, ui);
     damaged_save_ = false;
     ui.message_box(sjis::lit("読み込めなかったセーブファイル my.dat を ") +
                    copy.filename().string() + sjis::lit(" として残しました。"));
@@ -172,6 +160,18 @@ bool GameFiles::keep_damaged_save_aside(toolkit::Ui& ui) {
   }
   report(base::FileResult::failure(base::io_error_text(EEXIST)), ui);
   return false;
+}
+
+// Where no copy can be made (in a folder that takes no new files, where a save rewritten in place
+// and cut off midway leaves a damaged my.dat beside a whole my.dat.bak), the player decides
+// whether the save replaces the damaged my.dat; otherwise no save could ever go through there.
+bool GameFiles::agree_to_replace_damaged_save(const base::FileResult& copied, toolkit::Ui& ui) {
+  std::string question =
+      sjis::lit("読み込めなかったセーブファイル my.dat を別の名前で残せません（") + copied.message +
+      sjis::lit("）。上書きしてセーブしますか？");
+  if (ui.confirm(question) != toolkit::Answer::yes) return false;
+  damaged_save_ = false;
+  return true;
 }
 
 // my.dat.bak is the save the game started from, written at the first close of the run, before

@@ -7,7 +7,8 @@
 //   where the folder takes no new files and both files are rewritten in place, it may hold
 //   neither only while my.dat.bak holds the record the run started from, whole;
 // - the next start loads the old or the new record, and leaves no temporary file behind;
-// - a child that was not killed in time saved everything.
+// - a child that was not killed in time saved everything (agreeing, where the folder takes no
+//   new files, to save over a my.dat that a kill before cut and that cannot be kept aside).
 // The verdict does not depend on where the kills land; the figures printed at the end say where
 // they did. Run as root, --in-place runs the children as another user, for whom the folder is
 // not writable and the files are.
@@ -266,6 +267,8 @@ class KillTest {
     files.load_data(game, ui);
     if (!ui.errors().empty()) return 2;
     game.my = next;
+    // Where a cut my.dat cannot be kept aside, the player agrees to save over it.
+    ui.answer(toolkit::Answer::yes);
     if (::write(ready, "r", 1) != 1) return 2;
     if (files.save_data(game, ui) == state::Saved::everything) return 0;
     for (const std::string& e : ui.errors())
