@@ -25,6 +25,7 @@
 #include <iostream>
 #include <optional>
 #include <set>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -38,7 +39,6 @@
 #include "replay/splitmix_random.h"
 #include "state/game_files.h"
 #include "state/save_file.h"
-#include "state/submission.h"
 
 namespace {
 

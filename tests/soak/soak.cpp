@@ -8,8 +8,6 @@
 // zandoria-replay plays the session again. Built with the sanitizers, any read or write out of
 // bounds ends it at once; the folder and the script written so far stay for the replay too.
 
-#include <unistd.h>
-
 #include <cstdint>
 #include <cstdlib>
 #include <filesystem>
