@@ -7,7 +7,8 @@
 #      packaged for Debian;
 #   3. the toolkit-free game's tests and those of the sound output again under AddressSanitizer
 #      and UndefinedBehaviorSanitizer;
-#   4. the fuzz targets, built optimised, for 30 seconds each under the same sanitizers.
+#   4. a short soak of the game core and the save killed midway, under the same sanitizers;
+#   5. the fuzz targets, built optimised, for 30 seconds each under the same sanitizers.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
@@ -37,7 +38,17 @@ CXX=clang++ cmake -S . -B build-sanitize -DCMAKE_BUILD_TYPE=Debug \
   -DZANDORIA_FUZZ=OFF -DZANDORIA_WERROR=ON > /dev/null
 cmake --build build-sanitize -j "$jobs"
 ASAN_OPTIONS=detect_leaks=1:abort_on_error=1 UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 \
-  SDL_AUDIODRIVER=dummy ctest --test-dir build-sanitize --output-on-failure -j "$jobs"
+  SDL_AUDIODRIVER=dummy ctest --test-dir build-sanitize --output-on-failure -j "$jobs" -LE soak
+
+echo "== soak and killed saves under the same sanitizers"
+# The tests labelled soak, run here to show their figures: random clicks through the whole game
+# from the shipped and edited saves, then the game's save killed 200 times in a folder that
+# takes new files and 200 times in one that does not (README.md, "Soak and killed saves").
+export ASAN_OPTIONS=detect_leaks=1:abort_on_error=1 UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1
+build-sanitize/tests/soak/zandoria_soak --seed 1 --clicks 3000
+build-sanitize/tests/save_kill/zandoria_save_kill --kills 200 --seed 1
+build-sanitize/tests/save_kill/zandoria_save_kill --kills 200 --seed 2 --in-place
+unset ASAN_OPTIONS UBSAN_OPTIONS
 
 echo "== fuzzing the file readers, 30 s each"
 # Optimised with debug information, as libFuzzer recommends: many times the inputs of -O0.

@@ -119,17 +119,46 @@ bool absent_or_regular(const std::filesystem::path& file) {
   return S_ISREG(info.st_mode);
 }
 
-// Writes the file over its old content, as the game did before it replaced files: a failure
-// midway leaves the lines written so far. The file is emptied only once it is known to be a
-// regular file, never a device that happened to take its place.
+bool write_all_at(int fd, std::string_view bytes, std::size_t offset) {
+  std::size_t done = 0;
+  while (done < bytes.size()) {
+    ssize_t n =
+        ::pwrite(fd, bytes.data() + done, bytes.size() - done, static_cast<off_t>(offset + done));
+    if (n < 0 && errno == EINTR) continue;
+    if (n <= 0) {
+      if (n == 0) errno = EIO;
+      return false;
+    }
+    done += static_cast<std::size_t>(n);
+  }
+  return true;
+}
+
+// Where the last line of the bytes begins, its line end left out; 0 for a single line.
+std::size_t last_line_start(std::string_view bytes) {
+  std::size_t end = bytes.size();
+  while (end > 0 && (bytes[end - 1] == '\r' || bytes[end - 1] == '\n')) --end;
+  if (end == 0) return 0;
+  std::size_t before = bytes.find_last_of("\r\n", end - 1);
+  return before == std::string_view::npos ? 0 : before + 1;
+}
+
+// Writes the file over its old content, as the game did before it replaced files. The file is
+// emptied only once it is known to be a regular file, never a device that happened to take its
+// place. Then the last line goes to its place first, behind zero bytes, and the lines before it
+// after it: a write cut off midway (a full disk, a killed program) leaves the file without its
+// last line, or with zero bytes before it, never ending early inside its last line, which a
+// reader would take for a whole file with a shorter last number.
 FileResult write_in_place(const std::filesystem::path& file, const std::string& bytes) {
   Descriptor fd(::open(file.c_str(), O_WRONLY | O_CREAT | O_CLOEXEC | O_NONBLOCK, 0644));
   if (!fd.valid()) return failure_from_errno();
   struct stat info {};
   if (::fstat(fd.get(), &info) != 0) return failure_from_errno();
   if (!S_ISREG(info.st_mode)) return FileResult::failure(cannot_open_text());
-  if (::ftruncate(fd.get(), 0) != 0 || !write_all(fd.get(), bytes) || ::fsync(fd.get()) != 0 ||
-      !fd.close()) {
+  std::string_view all = bytes;
+  std::size_t last = last_line_start(all);
+  if (::ftruncate(fd.get(), 0) != 0 || !write_all_at(fd.get(), all.substr(last), last) ||
+      !write_all_at(fd.get(), all.substr(0, last), 0) || ::fsync(fd.get()) != 0 || !fd.close()) {
     return failure_from_errno();
   }
   return FileResult::success();

@@ -22,7 +22,9 @@ FileResult read_file(const std::filesystem::path& file, std::string& bytes);
 // A symbolic link stays: the file it points to is replaced. Only a regular file is replaced:
 // a folder, a device or a pipe (or a link to one) is refused, and so is a file the player may
 // not write. In a folder where no new file can be made, the file is emptied and written in
-// place, and flushed to the disk before this returns.
+// place, its last line first, and flushed to the disk before this returns: a write cut off there
+// leaves a file that lacks its last line or holds zero bytes before it, never one that ends
+// early inside it.
 FileResult write_file_atomically(const std::filesystem::path& file, const std::string& bytes);
 
 // Copies a regular file (or the one a link points to) to a new file `copy`, which must not

@@ -112,10 +112,11 @@ void TForm1::count_win() {
   my.wins += 1;
   if (my.wins < my.story + 10) return;
   my.wins = 0;
-  // The final chapter comes from the end of the road, never from a win.
+  // The final chapter comes from the end of the road, never from a win. A count below the first
+  // chapter (an edited save) climbs back towards it without opening chapters that do not exist.
   if (my.story < state::kLastWinChapter) {
     my.story += 1;
-    open_story(my.story);
+    if (my.story >= state::kFirstChapter) open_story(my.story);
   }
 }
 

@@ -9,7 +9,13 @@ namespace window {
 
 using sjis::lit;
 
+// Only owned land has an inn. A saved game may put the player on a plot of a kind the game does
+// not know, which keeps the caption of the metre before: there the click is refused.
 void TForm1::stay_at_inn() {
+  if (my.land.get(my.dist) != state::owned) {
+    play_se(state::se::but);
+    return;
+  }
   if (my.gold < my.lv) {
     play_se(state::se::but);
     moji_l.set_text(lit("お金が足りません"));

@@ -24,7 +24,13 @@ std::int32_t sum_of_job_levels_1_to_12(const state::tmy& my) {
 
 }  // namespace
 
+// Only a temple opens the box; on a plot of a kind the game does not know, which keeps the
+// caption of the metre before, the click is refused.
 void TForm1::open_temple() {
+  if (my.land.get(my.dist) != state::temple) {
+    play_se(state::se::but);
+    return;
+  }
   job_box.move(0, 0);
   play_se(state::se::key);
   // "貴方なた" kept as the game spells it.

@@ -143,7 +143,7 @@ Saved GameFiles::save_data(const GameState& game, toolkit::Ui& ui) {
 }
 
 // Copies the damaged my.dat to the first free my.dat.damaged name before anything replaces it.
-// The save does not go on while it cannot be kept.
+// The save does not go on while it cannot be kept, unless the player agrees.
 bool GameFiles::keep_damaged_save_aside(toolkit::Ui& ui) {
   std::filesystem::path file = save_file(save_folder_);
   if (damaged_save_ && !is_regular(file)) damaged_save_ = false;  // gone since the start
@@ -151,7 +151,8 @@ bool GameFiles::keep_damaged_save_aside(toolkit::Ui& ui) {
   for (int n = 1; n <= kMaxDamagedCopies; ++n) {
     std::filesystem::path copy = damaged_save_file(save_folder_, n);
     if (is_taken(copy)) continue;
-    if (!report(base::copy_to_new_file(file, copy), ui)) return false;
+    base::FileResult copied = base::copy_to_new_file(file, copy);
+    if (!copied.ok) return agree_to_replace_damaged_save(copied, ui);
     damaged_save_ = false;
     ui.message_box(sjis::lit("読み込めなかったセーブファイル my.dat を ") +
                    copy.filename().string() + sjis::lit(" として残しました。"));
@@ -159,6 +160,18 @@ bool GameFiles::keep_damaged_save_aside(toolkit::Ui& ui) {
   }
   report(base::FileResult::failure(base::io_error_text(EEXIST)), ui);
   return false;
+}
+
+// Where no copy can be made (in a folder that takes no new files, where a save rewritten in place
+// and cut off midway leaves a damaged my.dat beside a whole my.dat.bak), the player decides
+// whether the save replaces the damaged my.dat; otherwise no save could ever go through there.
+bool GameFiles::agree_to_replace_damaged_save(const base::FileResult& copied, toolkit::Ui& ui) {
+  std::string question =
+      sjis::lit("読み込めなかったセーブファイル my.dat を別の名前で残せません（") + copied.message +
+      sjis::lit("）。上書きしてセーブしますか？");
+  if (ui.confirm(question) != toolkit::Answer::yes) return false;
+  damaged_save_ = false;
+  return true;
 }
 
 // my.dat.bak is the save the game started from, written at the first close of the run, before

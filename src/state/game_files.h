@@ -35,7 +35,8 @@ class GameFiles {
   // new-game my.dat copied there first.
   void load_data(GameState& game, toolkit::Ui& ui);
 
-  // Keeps a my.dat that did not load whole aside (once, as my.dat.damaged, and says so), keeps
+  // Keeps a my.dat that did not load whole aside (once, as my.dat.damaged, and says so; where
+  // no copy can be made, asks whether to save over it, and saves nothing unless yes), keeps
   // the save the game started from as my.dat.bak (once per run), then replaces my.dat, then
   // 投稿.txt. At the first failure an error box says what failed and the rest is not written.
   Saved save_data(const GameState& game, toolkit::Ui& ui);
@@ -45,6 +46,7 @@ class GameFiles {
   base::FileResult provide_first_save();
   bool load_backup(tmy& my, toolkit::Ui& ui);
   bool keep_damaged_save_aside(toolkit::Ui& ui);
+  bool agree_to_replace_damaged_save(const base::FileResult& copied, toolkit::Ui& ui);
   void keep_backup();
 
   std::filesystem::path data_folder_;

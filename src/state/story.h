@@ -4,6 +4,7 @@
 
 namespace state {
 
+inline constexpr int kFirstChapter = 1;
 inline constexpr int kFinalChapter = 7;
 // The last chapter a win opens; the end of the road opens the final one only after it.
 inline constexpr int kLastWinChapter = kFinalChapter - 1;

@@ -141,8 +141,15 @@ TEST_F(Judge, ChaptersComeAfterTheirWins) {
     std::int32_t wins_after;
     bool opens;
   };
-  const Case cases[] = {{0, 8, 0, 9, false}, {0, 9, 1, 0, true},    {1, 10, 2, 0, true},
-                        {5, 14, 6, 0, true}, {6, 14, 6, 15, false}, {6, 15, 6, 0, false}};
+  const Case cases[] = {{0, 8, 0, 9, false},
+                        {0, 9, 1, 0, true},
+                        {1, 10, 2, 0, true},
+                        {5, 14, 6, 0, true},
+                        {6, 14, 6, 15, false},
+                        {6, 15, 6, 0, false},
+                        // Counts of an edited save below the first chapter open none.
+                        {-1, 8, 0, 0, false},
+                        {-2147483647 - 1, 0, -2147483647, 0, false}};
   for (const Case& c : cases) {
     my().story = c.story;
     my().wins = c.wins;

@@ -150,6 +150,26 @@ TEST_F(LandPurchase, APlotOutsideTheRoadOrOfAnUnknownKindIsNotSold) {
   }
 }
 
+// Such a plot keeps the caption of the plot before it, the inn's or the temple's too; neither
+// rests the player nor opens the reincarnation box there.
+TEST_F(LandPurchase, NoInnOrTempleOnAPlotOfAnUnknownKind) {
+  for (std::int32_t before : {state::owned, state::temple}) {
+    for (std::int32_t kind : {7, -1}) {
+      start_at(40);
+      my().land.set(40, before);
+      tick();
+      my().land.set(40, kind);
+      tick();
+      EXPECT_NE(caption("tochi_b"), "この土地を買う");
+      fake.tape.clear();
+      click("tochi_b");
+      EXPECT_EQ(seen(), (Seen{"se key.wav", "se but.wav"})) << before << " " << kind;
+      EXPECT_EQ(my().gold, 1000);
+      EXPECT_FALSE(shown("job_box"));
+    }
+  }
+}
+
 TEST_F(LandPurchase, GoldAtTheLimitsOfItsRange) {
   start_at(512);
   my().gold = INT_MAX;

@@ -6,6 +6,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <set>
 #include <string>
 #include <vector>
@@ -19,6 +20,8 @@
 #include "state/save_file.h"
 
 namespace {
+
+using toolkit::Answer;
 
 std::string lines(std::initializer_list<const char*> utf8_lines) {
   std::string out;
@@ -374,13 +377,104 @@ TEST_F(GameFiles, InPlaceTheBackupIsWholeBeforeTheSaveIsTouched) {
     return files.save_data(game, ui) == state::Saved::nothing;
   }));
   EXPECT_EQ(folder.read("dat/my.dat.bak"), state::write_save(started));
-  EXPECT_EQ(fs::file_size(folder.path() / "dat/my.dat"), 8192u);  // cut off midway
+  state::tmy cut;
+  EXPECT_FALSE(state::read_save(folder.read("dat/my.dat"), cut).whole);
 
   state::GameState next;
   state::GameFiles next_run{folder.path(), folder.path() / "dat", folder.path()};
   next_run.load_data(next, ui);
   EXPECT_EQ(next.my, started);
   EXPECT_EQ(ui.messages().size(), 1u);
+}
+
+// A save in place cut off at any byte (by a full disk; here by a limit on the size of files)
+// never leaves a my.dat that loads whole: the next start goes on from the backup. The cuts that
+// matter most fall inside the last number, where "123456" would be read as "12".
+TEST_F(GameFiles, InPlaceASaveCutAnywhereNeverLoadsWhole) {
+  write_data_files();
+  const state::tmy started = landowner();
+  state::tmy next = started;
+  next.gold = 99;
+  next.wins = 123456;
+  const std::string new_bytes = state::write_save(next);
+  namespace fs = std::filesystem;
+  fs::permissions(folder.path(), fs::perms::all);
+  folder.write("dat/my.dat.bak", state::write_save(started));
+  folder.write("投稿.txt", "");
+  for (const char* name : {"dat/my.dat", "dat/my.dat.bak", "投稿.txt"}) {
+    folder.write(name, folder.read(name));
+    ASSERT_EQ(::chown((folder.path() / name).c_str(), fakes::kOtherUser, fakes::kOtherUser), 0);
+  }
+  fs::permissions(folder.path() / "dat",
+                  fs::perms::owner_all | fs::perms::others_read | fs::perms::others_exec);
+  // Every byte of the last two lines, and every 97th before them.
+  const std::size_t last_lines = new_bytes.size() - 16;
+  for (std::size_t cut = 0; cut < new_bytes.size();
+       cut = cut < last_lines ? std::min(cut + 97, last_lines) : cut + 1) {
+    folder.write("dat/my.dat", state::write_save(started));
+    EXPECT_TRUE(fakes::as_other_user([&] {
+      headless::Tape tape_here;
+      headless::Ui ui_here{tape_here};
+      state::GameState game_here;
+      state::GameFiles run{folder.path(), folder.path() / "dat", folder.path()};
+      run.load_data(game_here, ui_here);
+      game_here.my = next;
+      FileSizeLimit limit(cut);
+      return run.save_data(game_here, ui_here) == state::Saved::nothing;
+    })) << cut;
+    state::tmy loaded;
+    EXPECT_FALSE(state::read_save(folder.read("dat/my.dat"), loaded).whole) << cut;
+    headless::Tape tape_next;
+    headless::Ui ui_next{tape_next};
+    state::GameState game_next;
+    state::GameFiles next_run{folder.path(), folder.path() / "dat", folder.path()};
+    next_run.load_data(game_next, ui_next);
+    EXPECT_EQ(game_next.my, started) << cut;
+  }
+}
+
+// Where the folder takes no new files, a damaged my.dat cannot be kept aside before the save
+// replaces it: the close asks whether to save over it. No saves nothing and keeps it; yes saves,
+// in place, so that a save cut off there does not stop every later one.
+TEST_F(GameFiles, InPlaceADamagedSaveIsReplacedOnlyWhenThePlayerAgrees) {
+  write_data_files();
+  const state::tmy started = landowner();
+  namespace fs = std::filesystem;
+  fs::permissions(folder.path(), fs::perms::all);
+  const std::string cut = "cut\r\n";
+  folder.write("dat/my.dat", cut);
+  folder.write("dat/my.dat.bak", state::write_save(started));
+  folder.write("投稿.txt", "");
+  for (const char* name : {"dat/my.dat", "dat/my.dat.bak", "投稿.txt"}) {
+    ASSERT_EQ(::chown((folder.path() / name).c_str(), fakes::kOtherUser, fakes::kOtherUser), 0);
+  }
+  fs::permissions(folder.path() / "dat",
+                  fs::perms::owner_all | fs::perms::others_read | fs::perms::others_exec);
+  state::tmy next = started;
+  next.gold = 7;
+  for (Answer answer : {Answer::no, Answer::yes}) {
+    EXPECT_TRUE(fakes::as_other_user([&] {
+      headless::Tape tape_here;
+      headless::Ui ui_here{tape_here};
+      state::GameState game_here;
+      state::GameFiles run{folder.path(), folder.path() / "dat", folder.path()};
+      run.load_data(game_here, ui_here);
+      if (!(game_here.my == started)) return false;
+      game_here.my = next;
+      ui_here.answer(answer);
+      state::Saved saved = run.save_data(game_here, ui_here);
+      return ui_here.questions() ==
+                 std::vector<std::string>{
+                     "読み込めなかったセーブファイル my.dat を別の名前で残せません（ﾌｧｲﾙへのｱｸｾｽ"
+                     "が拒否されました）。上書きしてセーブしますか？"} &&
+             ui_here.errors().empty() &&
+             saved == (answer == Answer::yes ? state::Saved::everything : state::Saved::nothing);
+    }));
+    EXPECT_EQ(folder.read("dat/my.dat"), answer == Answer::yes ? state::write_save(next) : cut);
+    EXPECT_EQ(folder.read("dat/my.dat.bak"), state::write_save(started));
+    EXPECT_EQ(files_of("dat"),
+              (std::set<std::string>{"my.dat", "my.dat.bak", "name.dat", "staff.dat", "job.dat"}));
+  }
 }
 
 // An installed game: the data in one folder, the player's files in another that does not exist

@@ -1,0 +1,147 @@
+#include "replay/session.h"
+
+#include <stdexcept>
+
+namespace replay {
+namespace {
+
+// The control's rectangle in its window's client area.
+toolkit::Rect rect_in_window(const headless::ControlState& control) {
+  toolkit::Geometry g = control.placement();
+  toolkit::Rect r{g.left, g.top, g.left + g.width, g.top + g.height};
+  for (const auto* p = control.parent(); p != nullptr && p->parent() != nullptr; p = p->parent()) {
+    r.left += p->placement().left;
+    r.right += p->placement().left;
+    r.top += p->placement().top;
+    r.bottom += p->placement().top;
+  }
+  return r;
+}
+
+bool overlap(const toolkit::Rect& a, const toolkit::Rect& b) {
+  return a.left < b.right && b.left < a.right && a.top < b.bottom && b.top < a.bottom;
+}
+
+bool inside_of(const headless::ControlState& control, const headless::ControlState& box) {
+  for (const auto* p = control.parent(); p != nullptr; p = p->parent()) {
+    if (p == &box) return true;
+  }
+  return false;
+}
+
+}  // namespace
+
+Session::Session(const std::filesystem::path& folder, std::uint64_t seed,
+                 const std::function<void(const std::string&)>& out, const RunOptions& options)
+    : options_(options),
+      fake_(folder),
+      ui_(fake_.ui),
+      random_(seed),
+      platform_(fake_.platform(random_)),
+      transcript_(out),
+      app_(platform_) {
+  fake_.tape.observer = [this](const headless::Event& event) { transcript_.on_event(event); };
+  // The 10 ms timer keeps ticking while a confirmation waits for its answer.
+  ui_.while_asking = [this] { tick(); };
+}
+
+void Session::start() {
+  if (!app_.start()) throw ScriptError("another copy of the game holds the folder");
+  app_.form1().sleep_when_idle = options_.sleep_when_idle;
+  // Every chapter opened writes its number first.
+  app_.form1().set_story_opener([this](int n) {
+    transcript_.note("story " + std::to_string(n));
+    return app_.form2().open_story(n);
+  });
+  tick();
+}
+
+void Session::click(const Command& command, const std::vector<toolkit::Answer>& answers) {
+  headless::Button* button = find_button(command);
+  if (!reachable(*button)) {
+    transcript_.note("ignored " + command.name);
+    return;
+  }
+  // The effects of the last click are over by the time the player clicks again.
+  fake_.wave_mix.finish_all();
+  answered(command.line, answers, [button] { button->click(); });
+  tick();
+}
+
+void Session::close(int line, const std::vector<toolkit::Answer>& answers) {
+  headless::Window& main = *ui_.windows().front();
+  if (!main.closed()) answered(line, answers, [&main] { main.close(); });
+}
+
+int Session::ticks() const {
+  int sum = 0;
+  for (const auto& timer : ui_.timers()) sum += timer->ticks();
+  return sum;
+}
+
+// Runs the action with the answers for the confirmations it opens; answers no dialog asked
+// for are passed over.
+void Session::answered(int line, const std::vector<toolkit::Answer>& answers,
+                       const std::function<void()>& action) {
+  for (toolkit::Answer a : answers) ui_.answer(a);
+  try {
+    action();
+  } catch (const std::logic_error& e) {
+    throw ScriptError("line " + std::to_string(line) + ": " + e.what());
+  }
+  ui_.clear_answers();
+}
+
+void Session::tick() {
+  for (int i = 0; i < options_.ticks_per_wait; ++i) {
+    for (const auto& timer : ui_.timers()) timer->tick();
+  }
+}
+
+headless::Button* Session::find_button(const Command& command) {
+  for (const auto& window : ui_.windows()) {
+    if (window->has(command.name)) {
+      if (auto* b = dynamic_cast<headless::Button*>(&window->control(command.name))) return b;
+    }
+  }
+  throw ScriptError("line " + std::to_string(command.line) + ": no button named " + command.name);
+}
+
+std::vector<headless::Button*> Session::buttons() {
+  std::vector<headless::Button*> found;
+  for (const auto& window : ui_.windows()) {
+    for (const std::string& name : window->names()) {
+      if (auto* b = dynamic_cast<headless::Button*>(&window->control(name))) found.push_back(b);
+    }
+  }
+  return found;
+}
+
+headless::Window& Session::window_of(const headless::ControlState& control) {
+  return ui_.window(control.window_name());
+}
+
+bool Session::reachable(const headless::Button& button) {
+  if (!button.showing()) return false;
+  headless::Window& window = window_of(button);
+  toolkit::Rect rect = rect_in_window(button);
+  toolkit::Rect client{0, 0, window.spec().client_width, window.spec().client_height};
+  if (!overlap(rect, client)) return false;
+  bool after = false;
+  for (const std::string& name : window.names()) {
+    if (name == button.name()) {
+      after = true;
+      continue;
+    }
+    if (!after) continue;
+    headless::ControlState& other = window.control(name);
+    auto* box = dynamic_cast<headless::GroupBox*>(&other);
+    if (box != nullptr && box->showing() && !inside_of(button, *box) &&
+        overlap(rect, rect_in_window(*box))) {
+      return false;
+    }
+  }
+  return true;
+}
+
+}  // namespace replay

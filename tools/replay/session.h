@@ -1,0 +1,65 @@
+#pragma once
+// The game on the in-memory toolkit with everything it talks to, driven one command at a time:
+// what a replay runs, and what a program that chooses its clicks as it goes can drive too.
+
+#include <cstdint>
+#include <filesystem>
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "game/application.h"
+#include "headless/platform.h"
+#include "replay/replay.h"
+#include "replay/script.h"
+#include "replay/splitmix_random.h"
+#include "replay/transcript.h"
+
+namespace replay {
+
+class Session {
+ public:
+  Session(const std::filesystem::path& folder, std::uint64_t seed,
+          const std::function<void(const std::string&)>& out, const RunOptions& options);
+
+  // Starts the game: its lock, its load and its windows. Throws ScriptError when another copy
+  // holds the folder.
+  void start();
+  // Presses the button when a player could, with the answers for the confirmations the press
+  // opens; a button a player could not press is noted as ignored.
+  void click(const Command& command, const std::vector<toolkit::Answer>& answers);
+  // Closes the main window, with the answers for what the close asks.
+  void close(int line, const std::vector<toolkit::Answer>& answers);
+
+  // A player can press the button: it and its window are shown, it lies in the window's
+  // visible area, and no box made after it (so drawn over it) covers it.
+  bool reachable(const headless::Button& button);
+  // The same for the button the command names; throws ScriptError when none has that name.
+  bool can_click(const Command& command) { return reachable(*find_button(command)); }
+  // Every button of either window, in the order the windows and their controls were made.
+  std::vector<headless::Button*> buttons();
+
+  game::Application& app() { return app_; }
+  headless::Platform& platform() { return fake_; }
+  std::size_t held_waves() const { return fake_.wave_mix.held(); }
+  const std::vector<std::string>& tape() const { return fake_.tape.events(); }
+  std::uint64_t draws() const { return random_.draws(); }
+  int ticks() const;
+
+ private:
+  void answered(int line, const std::vector<toolkit::Answer>& answers,
+                const std::function<void()>& action);
+  void tick();
+  headless::Button* find_button(const Command& command);
+  headless::Window& window_of(const headless::ControlState& control);
+
+  RunOptions options_;
+  headless::Platform fake_;
+  headless::Ui& ui_;
+  SplitMixRandom random_;
+  toolkit::Platform platform_;
+  Transcript transcript_;
+  game::Application app_;
+};
+
+}  // namespace replay
