@@ -1,12 +1,11 @@
-// Start-up: the game on Qt 6 Widgets with its sound, a clock that sleeps on the UI thread and a
-// random source seeded from the clock. The files lie beside the executable when a folder dat is
-// there, else the game is installed: its data in the installation, the player's files in the
-// user's data folder. The windows open at the zoom of `--zoom N`, else at the one the player last
-// chose, kept in the user's settings.
+// Start-up: the game on Qt 6 Widgets with its sound, a clock whose pauses wait in Qt's event
+// loop (hurried while the player holds Shift) and a random source seeded from the clock. The files
+// lie beside the executable when a folder dat is there, else the game is installed: its data in the
+// installation, the player's files in the user's data folder. The windows open at the zoom of
+// `--zoom N`, else at the one the player last chose, kept in the user's settings.
 
 #include <QApplication>
 #include <QCoreApplication>
-#include <QMetaObject>
 #include <QString>
 #include <cstdlib>
 #include <filesystem>
@@ -31,12 +30,6 @@
 #include "toolkit/random.h"
 
 namespace {
-
-// Runs the closure on the UI thread when its event loop (or that of a modal box) next handles
-// events, never inside a handler's own steps. Safe to call from any thread.
-void post_to_ui(std::function<void()> closure) {
-  QMetaObject::invokeMethod(qApp, std::move(closure), Qt::QueuedConnection);
-}
 
 // The user's home folder, from HOME or else the user database.
 std::string home_folder() {
@@ -83,9 +76,11 @@ int main(int argc, char** argv) {
   QApplication qapp(argc, argv);
   font_configuration.join();
   qt::ZoomSettings settings(qt::user_settings_file(), std::cerr);
-  audio::OpeningSound sound(post_to_ui);
   qt::QtUi ui(sjis::lit("すやりん"));
-  toolkit::SleepClock clock;
+  ui.set_hurry_on_shift(true);
+  // The sound's notifications reach the game between handlers, never inside one's pauses.
+  audio::OpeningSound sound([&ui](std::function<void()> closure) { ui.post(std::move(closure)); });
+  toolkit::SleepClock clock(ui.pause_time());
   toolkit::ClockSeededRandom random;
   toolkit::Platform platform{ui,
                              clock,
