@@ -22,13 +22,6 @@ bool EffectChannels::enqueue(int channel, toolkit::WaveMix::Wave wave,
   return true;
 }
 
-bool EffectChannels::holds(toolkit::WaveMix::Wave wave) const {
-  return std::any_of(queues_.begin(), queues_.end(), [wave](const Queue& queue) {
-    return std::any_of(queue.begin(), queue.end(),
-                       [wave](const Queued& queued) { return queued.wave == wave; });
-  });
-}
-
 void EffectChannels::remove(toolkit::WaveMix::Wave wave) {
   for (Queue& queue : queues_) {
     std::erase_if(queue, [wave](const Queued& queued) { return queued.wave == wave; });

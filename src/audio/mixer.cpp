@@ -87,11 +87,6 @@ bool Mixer::enqueue(int channel, toolkit::WaveMix::Wave wave, const StereoSample
   return queued;
 }
 
-bool Mixer::holds(toolkit::WaveMix::Wave wave) const {
-  std::lock_guard guard(lock_);
-  return channels_.holds(wave);
-}
-
 void Mixer::remove(toolkit::WaveMix::Wave wave) {
   std::lock_guard guard(lock_);
   channels_.remove(wave);

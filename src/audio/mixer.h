@@ -39,7 +39,6 @@ class Mixer {
   void open_channels(unsigned mask);
   void close_channels();
   bool enqueue(int channel, toolkit::WaveMix::Wave wave, const StereoSamples* samples);
-  bool holds(toolkit::WaveMix::Wave wave) const;
   void remove(toolkit::WaveMix::Wave wave);
   EffectStarts effect_starts() const;
 

@@ -44,8 +44,6 @@ class Session {
       transcript_.note("ignored " + command.name);
       return;
     }
-    // The effects of the last click are over by the time the player clicks again.
-    fake_.wave_mix.finish_all();
     answered(command.line, answers, [button] { button->click(); });
     tick();
   }
