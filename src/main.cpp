@@ -7,6 +7,7 @@
 #include <QApplication>
 #include <QCoreApplication>
 #include <QString>
+#include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 #include <functional>
@@ -90,10 +91,19 @@ int main(int argc, char** argv) {
                              folders.data,
                              folders.save,
                              folders.submission};
-  game::Application app(platform);
-  ui.set_zoom(asked_zoom ? *asked_zoom : settings.zoom().value_or(1));
-  ui.set_on_zoom_chosen([&settings](int zoom) { settings.remember_zoom(zoom); });
-  if (!app.start()) return 1;
-  ui.after_first_frame([&sound] { sound.open_soon(); });
-  return qapp.exec();
+  int status = 0;
+  {
+    game::Application app(platform);
+    ui.set_zoom(asked_zoom ? *asked_zoom : settings.zoom().value_or(1));
+    ui.set_on_zoom_chosen([&settings](int zoom) { settings.remember_zoom(zoom); });
+    if (!app.start()) return 1;
+    ui.after_first_frame([&sound] { sound.open_soon(); });
+    status = qapp.exec();
+  }
+  // The main window saved the game as it closed, and the game has released its waves and closed
+  // its music. What is left (closing the sound device and the display's connection, giving
+  // back memory) the system does at once for a process that ends, whereas shutting down SDL's
+  // sound drivers waits for their threads, over a second with some sound servers.
+  std::fflush(nullptr);
+  std::_Exit(status);
 }

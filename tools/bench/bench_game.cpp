@@ -103,12 +103,23 @@ void pause_ratios(int& argc, char** argv, const std::filesystem::path& base) {
   }
 }
 
+int hurried_turns(int& argc, char** argv) {
+  fakes::TempFolder folder;
+  bench::write_game_files(folder.path());
+  bench::MiddleRandom quiet_road;
+  bench::StartedGame game(argc, argv, folder.path(), &quiet_road);
+  game.form1().testClick();
+  bench::report_hurried_turns(game, kPauseRounds);
+  return 0;
+}
+
 int run(int& argc, char** argv) {
   if (qEnvironmentVariableIsEmpty("DISPLAY") && qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) {
     qputenv("QT_QPA_PLATFORM", "offscreen");
   }
   if (argc == 2 && std::string(argv[1]) == "--effect-latency")
     return bench::report_effect_latency();
+  if (argc == 2 && std::string(argv[1]) == "--hurried-turns") return hurried_turns(argc, argv);
   std::string mode = argc == 4 ? argv[1] : "";
   if (mode == "--first-frame") return bench::show_first_frame(argc, argv);
   if (mode == "--idle") return bench::idle_and_report(argc, argv, kIdleMs);

@@ -54,6 +54,7 @@ class StartedGame {
   // The pauses the game has asked for so far, in ms.
   long long paused_ms() const { return clock_.paused_ms; }
   game::Application& app() { return app_; }
+  qt::QtUi& ui() { return ui_; }
   QWidget& main_window();
   // The SDL audio driver the sound plays on; empty when there is no sound device.
   const std::string& audio_driver() { return sound_.system().driver(); }
