@@ -75,7 +75,7 @@ void Mixer::close_channels() {
   channels_.close();
 }
 
-bool Mixer::enqueue(int channel, toolkit::WaveMix::Wave wave, const StereoSamples* samples) {
+bool Mixer::enqueue(int channel, toolkit::WaveMix::Wave wave, const WaveSamples* samples) {
   bool woke = false;
   bool queued = false;
   {

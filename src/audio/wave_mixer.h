@@ -23,7 +23,7 @@ class WaveMixer final : public toolkit::WaveMix {
  private:
   Mixer& mixer_;
   Wave next_ = 1;
-  std::map<Wave, std::unique_ptr<const StereoSamples>> waves_;
+  std::map<Wave, std::unique_ptr<const WaveSamples>> waves_;
 };
 
 }  // namespace audio
