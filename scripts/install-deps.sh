@@ -24,6 +24,8 @@ test_packages=(
   # scripts/sound-review.sh
   fluidsynth sox
   x11-apps
+  # tools/bench/responsiveness.sh: a window manager, and xprop to see that it runs
+  openbox x11-utils
 )
 
 case "${1:-}" in

@@ -16,6 +16,8 @@ class QtTimer final : public toolkit::Timer {
   // From now on the timer ticks speed() times as often as its interval says, asked as it starts
   // and at every tick. Whole milliseconds alternate so that the ticks keep the exact mean.
   void set_speed(std::function<int()> speed) { speed_ = std::move(speed); }
+  // The time until the next tick.
+  int interval_ms() const { return timer_.interval(); }
 
  private:
   // Sets the interval until the next tick.

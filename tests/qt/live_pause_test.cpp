@@ -18,6 +18,7 @@
 
 #include "base/sjis.h"
 #include "qt/qt_ui.h"
+#include "qt/timer.h"
 #include "qt/window.h"
 #include "qt_test_support.h"
 #include "toolkit/clock.h"
@@ -178,6 +179,33 @@ TEST_F(QtLivePause, HoldingShiftHurriesEveryPauseToAnEighthAndReleasingItRestore
   QTest::keyRelease(handle, Qt::Key_Shift, Qt::NoModifier);
   EXPECT_EQ(paused(500), microseconds(500'000));
   EXPECT_EQ(paused(15), microseconds(15'000));
+}
+
+// The staff roll's 100 ms ticks come every 12.5 ms on the mean while Shift is held, in whole
+// milliseconds taken in turn; the refresh timer keeps its 10 ms.
+TEST_F(QtLivePause, HoldingShiftHurriesThePacingTimerToAnEighthOnTheMean) {
+  ui.set_hurry_on_shift(true);
+  std::vector<int> intervals;
+  qt::QtTimer* roll = nullptr;
+  toolkit::Timer& timer =
+      ui.make_pacing_timer(100, false, [&] { intervals.push_back(roll->interval_ms()); });
+  roll = &dynamic_cast<qt::QtTimer&>(timer);
+  toolkit::Timer& refresh = ui.make_timer(10, false, [] {});
+  QWindow* handle = top().windowHandle();
+  QTest::keyPress(handle, Qt::Key_Shift, Qt::ShiftModifier);
+  timer.set_enabled(true);
+  refresh.set_enabled(true);
+  intervals.push_back(roll->interval_ms());
+  EXPECT_TRUE(QTest::qWaitFor([&] { return intervals.size() >= 4; }, 5000));
+  EXPECT_EQ(std::vector<int>(intervals.begin(), intervals.begin() + 4),
+            (std::vector<int>{12, 13, 12, 13}));
+  EXPECT_EQ(dynamic_cast<qt::QtTimer&>(refresh).interval_ms(), 10);
+  QTest::keyRelease(handle, Qt::Key_Shift, Qt::NoModifier);
+  std::size_t released = intervals.size();
+  EXPECT_TRUE(QTest::qWaitFor([&] { return intervals.size() > released; }, 5000));
+  EXPECT_EQ(intervals.back(), 100) << "exact again from the next tick";
+  timer.set_enabled(false);
+  refresh.set_enabled(false);
 }
 
 }  // namespace
