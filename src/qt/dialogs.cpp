@@ -26,8 +26,8 @@ class ConfirmationBox final : public QMessageBox {
   bool closed_by_close_box_ = false;
 };
 
-// The game often goes on with paused animations right after a box closes, without handling
-// the window system's events; the window's next repaint must then draw over the place where
+// The game often goes on drawing right after a box closes, before the window system has told the
+// window what the box uncovered; the window's next repaint must then draw over the place where
 // the box stood.
 void redraw_owner_later(QWidget* parent) {
   if (parent == nullptr) return;

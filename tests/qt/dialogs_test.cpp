@@ -172,8 +172,8 @@ TEST_F(QtDialogs, MessageAndErrorBoxesCarryTheApplicationTitleAndAnOkButton) {
   EXPECT_EQ(error.buttons, QStringList{QStringLiteral("OK")});
 }
 
-// The game may pause right after a box closes without handling the window system's events:
-// its next repaint must draw every control the box covered.
+// The game may draw right after a box closes, before the window system has told the window what
+// the box uncovered: its next repaint must draw every control the box covered.
 TEST_F(QtDialogs, TheNextRepaintAfterABoxDrawsTheWholeWindow) {
   window.add_label({.name = "l", .geometry = {0, 0, 50, 20}, .text = "x"});
   window.add_gauge({.name = "g", .geometry = {0, 30, 50, 10}});
