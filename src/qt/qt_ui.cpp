@@ -73,8 +73,9 @@ toolkit::Timer& QtUi::make_timer(int interval_ms, bool enabled, std::function<vo
 
 toolkit::Timer& QtUi::make_pacing_timer(int interval_ms, bool enabled,
                                         std::function<void()> on_tick) {
-  toolkit::Timer& timer = make_timer(interval_ms, enabled, std::move(on_tick));
+  toolkit::Timer& timer = make_timer(interval_ms, false, std::move(on_tick));
   timers_.back()->set_speed([this] { return speed(); });
+  timer.set_enabled(enabled);
   return timer;
 }
 
