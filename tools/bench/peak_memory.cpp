@@ -76,10 +76,14 @@ PeakMemory peak_memory() {
   }
   write_game_files(folder.path());
   ::setenv("SDL_AUDIODRIVER", "dummy", 1);
-  ChildProcess game({"--memory", "game", folder.path().string()});
-  ChildProcess music({"--memory", "music", folder.path().string()});
-  ChildProcess bare({"--memory", "bare", folder.path().string()});
-  return PeakMemory{read_mb(game), read_mb(music), read_mb(bare)};
+  // One after the other: a second copy of the game on the same folder would find it taken.
+  auto peak_mb = [&folder](const char* mode) {
+    ChildProcess copy({"--memory", mode, folder.path().string()});
+    return read_mb(copy);
+  };
+  double game = peak_mb("game");
+  double music = peak_mb("music");
+  return PeakMemory{game, music, peak_mb("bare")};
 }
 
 }  // namespace bench
