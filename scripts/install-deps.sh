@@ -15,6 +15,8 @@ run_packages=(
 )
 test_packages=(
   python3 libgtest-dev libgmock-dev ccache ninja-build
+  # the Qt tests put input into the window system's queue (qpa/qwindowsysteminterface.h)
+  qt6-base-private-dev
   # the sanitizers and libFuzzer
   clang libclang-rt-dev
   # the installation and the package: their validators, lintian, dpkg-shlibdeps and file
@@ -22,6 +24,8 @@ test_packages=(
   # scripts/sound-review.sh
   fluidsynth sox
   x11-apps
+  # tools/bench/responsiveness.sh: a window manager, and xprop to see that it runs
+  openbox x11-utils
 )
 
 case "${1:-}" in

@@ -1,13 +1,13 @@
-// Start-up: the game on Qt 6 Widgets with its sound, a clock that sleeps on the UI thread and a
-// random source seeded from the clock. The files lie beside the executable when a folder dat is
-// there, else the game is installed: its data in the installation, the player's files in the
-// user's data folder. The windows open at the zoom of `--zoom N`, else at the one the player last
-// chose, kept in the user's settings.
+// Start-up: the game on Qt 6 Widgets with its sound, a clock whose pauses wait in Qt's event
+// loop (hurried while the player holds Shift) and a random source seeded from the clock. The files
+// lie beside the executable when a folder dat is there, else the game is installed: its data in the
+// installation, the player's files in the user's data folder. The windows open at the zoom of
+// `--zoom N`, else at the one the player last chose, kept in the user's settings.
 
 #include <QApplication>
 #include <QCoreApplication>
-#include <QMetaObject>
 #include <QString>
+#include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 #include <functional>
@@ -31,12 +31,6 @@
 #include "toolkit/random.h"
 
 namespace {
-
-// Runs the closure on the UI thread when its event loop (or that of a modal box) next handles
-// events, never inside a handler's own steps. Safe to call from any thread.
-void post_to_ui(std::function<void()> closure) {
-  QMetaObject::invokeMethod(qApp, std::move(closure), Qt::QueuedConnection);
-}
 
 // The user's home folder, from HOME or else the user database.
 std::string home_folder() {
@@ -83,9 +77,11 @@ int main(int argc, char** argv) {
   QApplication qapp(argc, argv);
   font_configuration.join();
   qt::ZoomSettings settings(qt::user_settings_file(), std::cerr);
-  audio::OpeningSound sound(post_to_ui);
   qt::QtUi ui(sjis::lit("すやりん"));
-  toolkit::SleepClock clock;
+  ui.set_hurry_on_shift(true);
+  // The sound's notifications reach the game between handlers, never inside one's pauses.
+  audio::OpeningSound sound([&ui](std::function<void()> closure) { ui.post(std::move(closure)); });
+  toolkit::SleepClock clock(ui.pause_time());
   toolkit::ClockSeededRandom random;
   toolkit::Platform platform{ui,
                              clock,
@@ -95,10 +91,19 @@ int main(int argc, char** argv) {
                              folders.data,
                              folders.save,
                              folders.submission};
-  game::Application app(platform);
-  ui.set_zoom(asked_zoom ? *asked_zoom : settings.zoom().value_or(1));
-  ui.set_on_zoom_chosen([&settings](int zoom) { settings.remember_zoom(zoom); });
-  if (!app.start()) return 1;
-  ui.after_first_frame([&sound] { sound.open_soon(); });
-  return qapp.exec();
+  int status = 0;
+  {
+    game::Application app(platform);
+    ui.set_zoom(asked_zoom ? *asked_zoom : settings.zoom().value_or(1));
+    ui.set_on_zoom_chosen([&settings](int zoom) { settings.remember_zoom(zoom); });
+    if (!app.start()) return 1;
+    ui.after_first_frame([&sound] { sound.open_soon(); });
+    status = qapp.exec();
+  }
+  // The main window saved the game as it closed, and the game has released its waves and closed
+  // its music. What is left (closing the sound device and the display's connection, giving
+  // back memory) the system does at once for a process that ends, whereas shutting down SDL's
+  // sound drivers waits for their threads, over a second with some sound servers.
+  std::fflush(nullptr);
+  std::_Exit(status);
 }

@@ -15,18 +15,10 @@ void EffectChannels::close() {
   open(0);
 }
 
-bool EffectChannels::enqueue(int channel, toolkit::WaveMix::Wave wave,
-                             const StereoSamples* samples) {
+bool EffectChannels::enqueue(int channel, toolkit::WaveMix::Wave wave, const WaveSamples* samples) {
   if (!is_open(channel)) return false;
   queues_[channel].push_back({wave, samples});
   return true;
-}
-
-bool EffectChannels::holds(toolkit::WaveMix::Wave wave) const {
-  return std::any_of(queues_.begin(), queues_.end(), [wave](const Queue& queue) {
-    return std::any_of(queue.begin(), queue.end(),
-                       [wave](const Queued& queued) { return queued.wave == wave; });
-  });
 }
 
 void EffectChannels::remove(toolkit::WaveMix::Wave wave) {
@@ -55,20 +47,30 @@ bool EffectChannels::is_open(int channel) const {
 }
 
 // Plays the queue into the buffer: when a wave ends, the next one starts on the following
-// frame of the same buffer.
+// frame of the same buffer. A mono wave sounds on both sides.
 int EffectChannels::mix_queue(Queue& queue, float* out, int frames) {
   int started = 0;
-  std::size_t wanted = static_cast<std::size_t>(frames) * 2;
+  std::size_t wanted = static_cast<std::size_t>(frames);
   std::size_t done = 0;
   while (done < wanted && !queue.empty()) {
     Queued& front = queue.front();
     if (front.played == 0) ++started;
-    std::size_t count = std::min(wanted - done, front.samples->size() - front.played);
-    const float* from = front.samples->data() + front.played;
-    for (std::size_t i = 0; i < count; ++i) out[done + i] += from[i];
+    const WaveSamples& wave = *front.samples;
+    std::size_t count = std::min(wanted - done, wave.frames() - front.played);
+    float* to = out + 2 * done;
+    if (wave.channels == 1) {
+      const float* from = wave.samples.data() + front.played;
+      for (std::size_t i = 0; i < count; ++i) {
+        to[2 * i] += from[i];
+        to[2 * i + 1] += from[i];
+      }
+    } else {
+      const float* from = wave.samples.data() + 2 * front.played;
+      for (std::size_t i = 0; i < 2 * count; ++i) to[i] += from[i];
+    }
     front.played += count;
     done += count;
-    if (front.played == front.samples->size()) queue.pop_front();
+    if (front.played == wave.frames()) queue.pop_front();
   }
   return started;
 }

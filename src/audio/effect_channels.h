@@ -21,9 +21,7 @@ class EffectChannels {
   void close();
   // Queues the wave behind what the channel holds; false when the channel is not open.
   // The samples stay owned by the caller and must outlive the wave's place in the queue.
-  bool enqueue(int channel, toolkit::WaveMix::Wave wave, const StereoSamples* samples);
-  // True while the wave is queued or playing on any channel.
-  bool holds(toolkit::WaveMix::Wave wave) const;
+  bool enqueue(int channel, toolkit::WaveMix::Wave wave, const WaveSamples* samples);
   // Takes the wave out of every queue.
   void remove(toolkit::WaveMix::Wave wave);
   // Adds the next frames of every channel to the interleaved stereo buffer; returns how many
@@ -35,8 +33,8 @@ class EffectChannels {
  private:
   struct Queued {
     toolkit::WaveMix::Wave wave;
-    const StereoSamples* samples;
-    std::size_t played = 0;  // samples already mixed
+    const WaveSamples* samples;
+    std::size_t played = 0;  // frames already mixed
   };
   using Queue = std::deque<Queued>;
 

@@ -14,9 +14,7 @@ bool is_midi_file(const std::string& bytes) {
 }  // namespace
 
 MidiPlayer::MidiPlayer(Mixer& mixer, PostToUi post_to_ui)
-    : mixer_(mixer),
-      post_to_ui_(std::move(post_to_ui)),
-      loading_synth_(std::async(std::launch::async, Synth::load, mixer.rate())) {
+    : mixer_(mixer), post_to_ui_(std::move(post_to_ui)) {
   mixer_.set_on_tune_end(
       [this](std::uint64_t play, toolkit::NotifyOutcome outcome) { post_tune_end(play, outcome); });
 }
@@ -59,8 +57,9 @@ void MidiPlayer::set_on_notify(std::function<void(toolkit::NotifyOutcome)> handl
 }
 
 bool MidiPlayer::synth_ready() {
-  if (loading_synth_.valid()) {
-    std::unique_ptr<Synth> synth = loading_synth_.get();
+  if (!synth_tried_) {
+    synth_tried_ = true;
+    std::unique_ptr<Synth> synth = Synth::load(mixer_.rate());
     has_synth_ = synth != nullptr;
     mixer_.set_synth(std::move(synth));
   }

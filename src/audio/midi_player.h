@@ -1,9 +1,10 @@
 #pragma once
 // The media player on the mixing engine: one MIDI file open at a time, played by the engine's
-// synthesizer, each play ending with exactly one notification on the UI thread.
+// synthesizer, each play ending with exactly one notification on the UI thread. The synthesizer
+// and its SoundFont, the largest part of the program's memory, are loaded by the first file
+// opened (a few tens of milliseconds), so that a game that has played no music holds none.
 
 #include <cstdint>
-#include <future>
 #include <memory>
 #include <string>
 
@@ -15,8 +16,6 @@ namespace audio {
 
 class MidiPlayer final : public toolkit::MediaPlayer {
  public:
-  // Starts loading the synthesizer and its SoundFont in the background at once; the first
-  // open waits for it only if it is not ready yet.
   MidiPlayer(Mixer& mixer, PostToUi post_to_ui);
   ~MidiPlayer() override;
   // Reads the whole file as the game reads its files: a folder, a device or a pipe does not
@@ -35,6 +34,7 @@ class MidiPlayer final : public toolkit::MediaPlayer {
     std::uint64_t pending_play = 0;  // the play whose notification is still owed, or 0
   };
 
+  // Loads the synthesizer unless it was tried before; whether there is one.
   bool synth_ready();
   void end_pending_play(toolkit::NotifyOutcome outcome);
   void post_outcome(toolkit::NotifyOutcome outcome);
@@ -42,7 +42,7 @@ class MidiPlayer final : public toolkit::MediaPlayer {
 
   Mixer& mixer_;
   PostToUi post_to_ui_;
-  std::future<std::unique_ptr<Synth>> loading_synth_;
+  bool synth_tried_ = false;
   bool has_synth_ = false;
   std::shared_ptr<Listener> listener_ = std::make_shared<Listener>();
   std::string midi_;  // the bytes of the open file; empty when none is open

@@ -75,7 +75,7 @@ void Mixer::close_channels() {
   channels_.close();
 }
 
-bool Mixer::enqueue(int channel, toolkit::WaveMix::Wave wave, const StereoSamples* samples) {
+bool Mixer::enqueue(int channel, toolkit::WaveMix::Wave wave, const WaveSamples* samples) {
   bool woke = false;
   bool queued = false;
   {
@@ -85,11 +85,6 @@ bool Mixer::enqueue(int channel, toolkit::WaveMix::Wave wave, const StereoSample
   }
   if (woke) tell_rest(false);
   return queued;
-}
-
-bool Mixer::holds(toolkit::WaveMix::Wave wave) const {
-  std::lock_guard guard(lock_);
-  return channels_.holds(wave);
 }
 
 void Mixer::remove(toolkit::WaveMix::Wave wave) {

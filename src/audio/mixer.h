@@ -38,8 +38,7 @@ class Mixer {
 
   void open_channels(unsigned mask);
   void close_channels();
-  bool enqueue(int channel, toolkit::WaveMix::Wave wave, const StereoSamples* samples);
-  bool holds(toolkit::WaveMix::Wave wave) const;
+  bool enqueue(int channel, toolkit::WaveMix::Wave wave, const WaveSamples* samples);
   void remove(toolkit::WaveMix::Wave wave);
   EffectStarts effect_starts() const;
 

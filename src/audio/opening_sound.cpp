@@ -57,10 +57,6 @@ bool OpeningSound::WaveMixWhenOpen::play(int channel, Wave wave) {
   return sound_.system().wave_mix().play(channel, wave);
 }
 
-bool OpeningSound::WaveMixWhenOpen::busy(Wave wave) const {
-  return sound_.system().wave_mix().busy(wave);
-}
-
 void OpeningSound::WaveMixWhenOpen::release(Wave wave) {
   sound_.system().wave_mix().release(wave);
 }

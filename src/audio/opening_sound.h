@@ -41,7 +41,6 @@ class OpeningSound {
     bool open_channels(unsigned mask) override;
     Wave open(const std::filesystem::path& file) override;
     bool play(int channel, Wave wave) override;
-    bool busy(Wave wave) const override;
     void release(Wave wave) override;
     void close() override;
 

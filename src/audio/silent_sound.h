@@ -12,7 +12,6 @@ class SilentWaveMix final : public toolkit::WaveMix {
   bool open_channels(unsigned) override { return false; }
   Wave open(const std::filesystem::path&) override { return 0; }
   bool play(int, Wave) override { return false; }
-  bool busy(Wave) const override { return false; }
   void release(Wave) override {}
   void close() override {}
 };

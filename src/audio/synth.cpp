@@ -36,6 +36,8 @@ fluid_settings_t* make_settings(int rate) {
   fluid_settings_setnum(settings, "synth.gain", kMusicGain);
   fluid_settings_setstr(settings, "player.timing-source", "sample");
   fluid_settings_setint(settings, "synth.lock-memory", 0);
+  // The whole SoundFont's samples take 6 MB, the instruments of a tune a tenth of that.
+  fluid_settings_setint(settings, "synth.dynamic-sample-loading", 1);
   return settings;
 }
 

@@ -11,7 +11,8 @@ namespace audio {
 class Synth {
  public:
   // Makes a synthesizer for the sample rate with the first SoundFont that loads, trying
-  // Debian's TimGM6mb first. Null when none loads. Takes a moment: call it off the UI thread.
+  // Debian's TimGM6mb first. Null when none loads. Takes a few tens of milliseconds. Only the
+  // samples of the instruments chosen on a channel are held, read as a tune chooses them.
   static std::unique_ptr<Synth> load(int rate);
   ~Synth();
   Synth(const Synth&) = delete;

@@ -41,10 +41,11 @@ bool within_limits(const WavBuffer& wav, const SDL_AudioCVT& cvt) {
              kMaxConversionBytes;
 }
 
-std::optional<StereoSamples> convert(const WavBuffer& wav, int rate) {
+std::optional<WaveSamples> convert(const WavBuffer& wav, int rate) {
+  const int channels = wav.spec.channels == 1 ? 1 : 2;
   SDL_AudioCVT cvt;
-  if (SDL_BuildAudioCVT(&cvt, wav.spec.format, wav.spec.channels, wav.spec.freq, AUDIO_F32SYS, 2,
-                        rate) < 0 ||
+  if (SDL_BuildAudioCVT(&cvt, wav.spec.format, wav.spec.channels, wav.spec.freq, AUDIO_F32SYS,
+                        static_cast<Uint8>(channels), rate) < 0 ||
       !within_limits(wav, cvt)) {
     return std::nullopt;
   }
@@ -53,10 +54,10 @@ std::optional<StereoSamples> convert(const WavBuffer& wav, int rate) {
   cvt.buf = buffer.data();
   cvt.len = static_cast<int>(wav.length);
   if (SDL_ConvertAudio(&cvt) != 0) return std::nullopt;
-  std::size_t frames = static_cast<std::size_t>(cvt.len_cvt) / (2 * sizeof(float));
-  StereoSamples samples(2 * frames);
-  std::memcpy(samples.data(), buffer.data(), samples.size() * sizeof(float));
-  return samples;
+  std::size_t frames = static_cast<std::size_t>(cvt.len_cvt) / (channels * sizeof(float));
+  WaveSamples wave{channels, std::vector<float>(channels * frames)};
+  std::memcpy(wave.samples.data(), buffer.data(), wave.samples.size() * sizeof(float));
+  return wave;
 }
 
 std::uint32_t little_endian(const std::string& bytes, std::size_t at, int size) {
@@ -89,7 +90,7 @@ bool is_pcm_8_or_16(const std::string& bytes) {
 
 }  // namespace
 
-std::optional<StereoSamples> load_wave(const std::filesystem::path& file, int rate) {
+std::optional<WaveSamples> load_wave(const std::filesystem::path& file, int rate) {
   std::string bytes;
   if (!base::read_file(file, bytes).ok || !is_pcm_8_or_16(bytes)) return std::nullopt;
   WavBuffer wav;

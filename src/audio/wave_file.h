@@ -1,19 +1,26 @@
 #pragma once
 // Reading a wave file into memory in the mixer's output format.
 
+#include <cstddef>
 #include <filesystem>
 #include <optional>
 #include <vector>
 
 namespace audio {
 
-// Interleaved stereo samples (left, right, left, ...) as 32-bit floats in [-1, 1].
-using StereoSamples = std::vector<float>;
+// A wave in the output's format: 32-bit floats in [-1, 1] at the output's rate, one channel
+// (sounding the same on both sides) or two interleaved (left, right, left, ...). The game's
+// effects are mono: kept so, they take half the memory.
+struct WaveSamples {
+  int channels = 1;
+  std::vector<float> samples;
+  std::size_t frames() const { return samples.size() / static_cast<std::size_t>(channels); }
+};
 
-// Reads a PCM wave file (8 or 16 bits, any rate, mono or stereo) and converts it once to
-// stereo floats at the given rate. Nothing when the file is missing, not a wave SDL can read,
-// a wave of another format (float, 24 or 32 bits, compressed), or one far longer than any
-// effect of the game or too large to convert.
-std::optional<StereoSamples> load_wave(const std::filesystem::path& file, int rate);
+// Reads a PCM wave file (8 or 16 bits, any rate, mono or stereo or more) and converts it once
+// to floats at the given rate, mono kept mono, anything else made stereo. Nothing when the file
+// is missing, not a wave SDL can read, a wave of another format (float, 24 or 32 bits,
+// compressed), or one far longer than any effect of the game or too large to convert.
+std::optional<WaveSamples> load_wave(const std::filesystem::path& file, int rate);
 
 }  // namespace audio

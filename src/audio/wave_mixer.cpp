@@ -12,10 +12,10 @@ bool WaveMixer::open_channels(unsigned mask) {
 }
 
 toolkit::WaveMix::Wave WaveMixer::open(const std::filesystem::path& file) {
-  std::optional<StereoSamples> samples = load_wave(file, mixer_.rate());
+  std::optional<WaveSamples> samples = load_wave(file, mixer_.rate());
   if (!samples) return 0;
   Wave wave = next_++;
-  waves_[wave] = std::make_unique<const StereoSamples>(std::move(*samples));
+  waves_[wave] = std::make_unique<const WaveSamples>(std::move(*samples));
   return wave;
 }
 

@@ -17,14 +17,13 @@ class WaveMixer final : public toolkit::WaveMix {
   bool open_channels(unsigned mask) override;
   Wave open(const std::filesystem::path& file) override;
   bool play(int channel, Wave wave) override;
-  bool busy(Wave wave) const override { return mixer_.holds(wave); }
   void release(Wave wave) override;
   void close() override { mixer_.close_channels(); }
 
  private:
   Mixer& mixer_;
   Wave next_ = 1;
-  std::map<Wave, std::unique_ptr<const StereoSamples>> waves_;
+  std::map<Wave, std::unique_ptr<const WaveSamples>> waves_;
 };
 
 }  // namespace audio

@@ -9,6 +9,7 @@ bool WaveMix::open_channels(unsigned mask) {
 
 toolkit::WaveMix::Wave WaveMix::open(const std::filesystem::path& file) {
   std::string name = file.filename().string();
+  opened_.push_back(name);
   if (broken.count(name) > 0) return 0;
   waves_[next_] = name;
   return next_++;
@@ -17,14 +18,12 @@ toolkit::WaveMix::Wave WaveMix::open(const std::filesystem::path& file) {
 bool WaveMix::play(int channel, Wave wave) {
   auto found = waves_.find(wave);
   if (found == waves_.end() || (channels_ & (1u << channel)) == 0) return false;
-  playing_.insert(wave);
   tape_.add("se " + found->second);
   tape_.happened(EffectPlayed{found->second});
   return true;
 }
 
 void WaveMix::release(Wave wave) {
-  playing_.erase(wave);
   waves_.erase(wave);
 }
 

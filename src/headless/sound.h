@@ -6,6 +6,7 @@
 #include <map>
 #include <set>
 #include <string>
+#include <vector>
 
 #include "headless/tape.h"
 #include "toolkit/media_player.h"
@@ -19,23 +20,22 @@ class WaveMix final : public toolkit::WaveMix {
   bool open_channels(unsigned mask) override;
   Wave open(const std::filesystem::path& file) override;
   bool play(int channel, Wave wave) override;
-  bool busy(Wave wave) const override { return playing_.count(wave) > 0; }
   void release(Wave wave) override;
   void close() override;
 
-  // Ends every wave that plays (the effects are over).
-  void finish_all() { playing_.clear(); }
   // Files that fail to open, by file name.
   std::set<std::string> broken;
   unsigned channels() const { return channels_; }
   std::size_t held() const { return waves_.size(); }
+  // Every file name asked to open, in order, those that failed too.
+  const std::vector<std::string>& opened() const { return opened_; }
 
  private:
   Tape& tape_;
   unsigned channels_ = 0;
   Wave next_ = 1;
   std::map<Wave, std::string> waves_;
-  std::set<Wave> playing_;
+  std::vector<std::string> opened_;
 };
 
 class MediaPlayer final : public toolkit::MediaPlayer {

@@ -3,6 +3,7 @@
 #include <QFontMetrics>
 #include <QImage>
 #include <QPainter>
+#include <QTextLayout>
 #include <algorithm>
 
 #include "base/sjis.h"
@@ -89,9 +90,12 @@ void ImageCanvas::text_out(int x, int y, const std::string& sjis) {
   int baseline = std::min(height, metrics.ascent());
   ExactPainter painter(picture_.drawable_image());
   painter.fillRect(QRect(x, y, metrics.horizontalAdvance(text), height), to_qcolor(brush_));
-  painter.setFont(font);
   painter.setPen(to_qcolor(font_color_));
-  painter.drawText(QPoint(x, y + baseline), text);
+  QTextLayout layout(text, font, painter.device());
+  layout.beginLayout();
+  QTextLine line = layout.createLine();
+  layout.endLayout();
+  draw_text(painter, layout, QPointF(x, y + baseline - line.ascent()));
 }
 
 void ImageCanvas::copy_rect(const toolkit::Rect& dest, toolkit::Canvas& source,

@@ -1,7 +1,10 @@
 #include "qt/dialogs.h"
 
 #include <QCloseEvent>
+#include <QFontMetrics>
 #include <QPushButton>
+#include <QStringList>
+#include <utility>
 
 namespace qt {
 
@@ -23,8 +26,8 @@ class ConfirmationBox final : public QMessageBox {
   bool closed_by_close_box_ = false;
 };
 
-// The game often goes on with paused animations right after a box closes, without handling
-// the window system's events; the window's next repaint must then draw over the place where
+// The game often goes on drawing right after a box closes, before the window system has told the
+// window what the box uncovered; the window's next repaint must then draw over the place where
 // the box stood.
 void redraw_owner_later(QWidget* parent) {
   if (parent == nullptr) return;
@@ -33,13 +36,65 @@ void redraw_owner_later(QWidget* parent) {
   for (QWidget* child : window->findChildren<QWidget*>()) child->update();
 }
 
+constexpr QChar kWordJoiner(0x2060);
+
+// The marks after which a Japanese sentence may break: stops, commas, exclamation and question
+// marks. Between any other two characters the box's own wrapping would break a word.
+bool ends_phrase(QChar c) {
+  return QStringLiteral("。、！？!?").contains(c);
+}
+
+// The paragraph cut after each run of phrase-ending marks.
+QStringList phrases(const QString& paragraph) {
+  QStringList result;
+  QString phrase;
+  for (int i = 0; i < paragraph.size(); ++i) {
+    phrase += paragraph[i];
+    bool next_ends = i + 1 < paragraph.size() && ends_phrase(paragraph[i + 1]);
+    if (ends_phrase(paragraph[i]) && !next_ends) result << std::exchange(phrase, QString());
+  }
+  if (!phrase.isEmpty() || result.isEmpty()) result << phrase;
+  return result;
+}
+
+// The phrase with a word joiner (U+2060, drawn as nothing) between every two of its characters,
+// where no line may break: a message box wraps a text wider than half the screen, and would
+// otherwise break it between any two Japanese characters.
+QString unbreakable(const QString& phrase) {
+  QString joined;
+  for (int i = 0; i < phrase.size(); ++i) {
+    joined += phrase[i];
+    bool within = i + 1 < phrase.size() && !phrase[i].isHighSurrogate() && !phrase[i + 1].isMark();
+    if (within) joined += kWordJoiner;
+  }
+  return joined;
+}
+
+// The question with its line breaks: those it has, and one before each phrase that would make
+// its line wider than the width; a phrase wider than that stands whole on a line of its own.
+QString question_lines(const QString& question, const QFontMetrics& metrics) {
+  const int width = kQuestionLineChars * metrics.horizontalAdvance(QChar(u'　'));
+  QStringList lines;
+  for (const QString& paragraph : question.split(QChar(u'\n'))) {
+    QString line;
+    for (const QString& phrase : phrases(paragraph)) {
+      if (!line.isEmpty() && metrics.horizontalAdvance(line + phrase) > width) {
+        lines << std::exchange(line, QString());
+      }
+      line += unbreakable(phrase);
+    }
+    lines << line;
+  }
+  return lines.join(QChar(u'\n'));
+}
+
 }  // namespace
 
 toolkit::Answer ask_confirmation(QWidget* parent, const QString& question) {
   ConfirmationBox box(parent);
   box.setWindowTitle(QStringLiteral("確認"));
   box.setIcon(QMessageBox::Question);
-  box.setText(question);
+  box.setText(question_lines(question, box.fontMetrics()));
   QPushButton* yes = box.addButton(QStringLiteral("はい"), QMessageBox::YesRole);
   QPushButton* no = box.addButton(QStringLiteral("いいえ"), QMessageBox::NoRole);
   box.setDefaultButton(yes);

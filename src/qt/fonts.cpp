@@ -2,7 +2,10 @@
 
 #include <fontconfig/fontconfig.h>
 
+#include <QGlyphRun>
+#include <QRawFont>
 #include <QString>
+#include <QTransform>
 
 namespace qt {
 
@@ -42,6 +45,28 @@ QFont canvas_font(int points, unsigned style) {
   result.setPixelSize((points * kCanvasDpi + kPointsPerInch / 2) / kPointsPerInch);
   apply_style(result, style);
   return result;
+}
+
+void draw_text(QPainter& painter, const QTextLayout& layout, const QPointF& position) {
+  const QTransform device = painter.deviceTransform();
+  if (device.type() != QTransform::TxScale) {
+    layout.draw(&painter, position);
+    return;
+  }
+  // The world transform that, with the device's own, maps the device's pixels onto themselves.
+  painter.save();
+  painter.setWorldTransform(device.inverted() * painter.worldTransform());
+  const auto glyph_runs = layout.glyphRuns();
+  for (QGlyphRun run : glyph_runs) {
+    QRawFont font = run.rawFont();
+    font.setPixelSize(font.pixelSize() * device.m22());
+    QList<QPointF> places = run.positions();
+    for (QPointF& place : places) place = device.map(place + position);
+    run.setRawFont(font);
+    run.setPositions(places);
+    painter.drawGlyphRun(QPointF(0, 0), run);
+  }
+  painter.restore();
 }
 
 }  // namespace qt

@@ -46,7 +46,7 @@ int draw_paragraph(QPainter& painter, const QString& paragraph, const QFont& fon
     ++lines;
   }
   layout.endLayout();
-  layout.draw(&painter, QPointF(0, 0));
+  draw_text(painter, layout, QPointF(0, 0));
   return std::max(lines, 1);
 }
 

@@ -33,7 +33,7 @@ QtUi::QtUi(const std::string& sjis_title, QString pictures)
 }
 
 toolkit::Window& QtUi::make_window(const toolkit::WindowSpec& spec) {
-  windows_.push_back(std::make_unique<QtWindow>(spec, pictures_, windows_.empty()));
+  windows_.push_back(std::make_unique<QtWindow>(spec, pictures_, windows_.empty(), pause_));
   QtWindow& window = *windows_.back();
   window.set_on_zoom_key([this](int step) { zoom_key(step); });
   set_zoom(asked_zoom_);
@@ -69,6 +69,28 @@ toolkit::Timer& QtUi::make_timer(int interval_ms, bool enabled, std::function<vo
   };
   timers_.push_back(std::make_unique<QtTimer>(interval_ms, enabled, std::move(woken_tick)));
   return *timers_.back();
+}
+
+toolkit::Timer& QtUi::make_pacing_timer(int interval_ms, bool enabled,
+                                        std::function<void()> on_tick) {
+  toolkit::Timer& timer = make_timer(interval_ms, false, std::move(on_tick));
+  timers_.back()->set_speed([this] { return speed(); });
+  timer.set_enabled(enabled);
+  return timer;
+}
+
+toolkit::TimeSource QtUi::pause_time() {
+  return {[] { return std::chrono::steady_clock::now(); },
+          [this](toolkit::TimeSource::TimePoint end) { pause_.until(end); },
+          [this] { return speed(); }};
+}
+
+// The keyboard as the window system has it now: a Shift pressed during a pause counts at once,
+// although its key event waits for the handler's end like all input.
+int QtUi::speed() const {
+  bool hurried =
+      hurry_on_shift_ && QGuiApplication::queryKeyboardModifiers().testFlag(Qt::ShiftModifier);
+  return hurried ? kHurriedSpeed : 1;
 }
 
 void QtUi::set_on_wake(std::function<void()> wake) {

@@ -13,12 +13,18 @@
 
 #include "qt/first_frame.h"
 #include "qt/input_watch.h"
+#include "qt/live_pause.h"
 #include "qt/picture_files.h"
 #include "qt/timer.h"
 #include "qt/window.h"
+#include "toolkit/clock.h"
 #include "toolkit/ui.h"
 
 namespace qt {
+
+// How much shorter the pauses are while the player holds Shift, when the windows let the player
+// hurry the game.
+constexpr int kHurriedSpeed = 8;
 
 class QtUi final : public toolkit::Ui {
  public:
@@ -29,10 +35,25 @@ class QtUi final : public toolkit::Ui {
   // The first window made is the main window: closing it ends the program.
   toolkit::Window& make_window(const toolkit::WindowSpec& spec) override;
   toolkit::Timer& make_timer(int interval_ms, bool enabled, std::function<void()> on_tick) override;
+  // Ticks kHurriedSpeed times as often while the player hurries the game.
+  toolkit::Timer& make_pacing_timer(int interval_ms, bool enabled,
+                                    std::function<void()> on_tick) override;
   toolkit::Answer confirm(const std::string& sjis_question) override;
   void message_box(const std::string& sjis_text) override;
   void error_box(const std::string& sjis_text) override;
   void set_on_wake(std::function<void()> wake) override;
+
+  // The time of the game's clock: its pauses wait in the event loop, serving the window system
+  // (LivePause), and they are hurried while the player holds Shift if set_hurry_on_shift.
+  toolkit::TimeSource pause_time();
+  // Runs the closure on the UI thread once no handler runs (its pauses hold it). Safe to call
+  // from any thread: how the sound's notifications reach the game.
+  void post(std::function<void()> closure) { pause_.post(std::move(closure)); }
+  // Whether holding Shift hurries the pauses and the pacing timers; off by default, so that the
+  // benchmark measures the pauses as the game asks for them.
+  void set_hurry_on_shift(bool on) { hurry_on_shift_ = on; }
+  // kHurriedSpeed while the player hurries the game, else 1.
+  int speed() const;
 
   int zoom() const { return zoom_; }
   // Zooms every window, made or to be made, by the largest zoom up to `zoom` at which each
@@ -56,6 +77,8 @@ class QtUi final : public toolkit::Ui {
   // one is set.
   std::function<void()> wake_ = [] {};
   InputWatch input_watch_{wake_};
+  LivePause pause_;
+  bool hurry_on_shift_ = false;
   QString pictures_;
   QString title_;
   std::vector<std::unique_ptr<QtWindow>> windows_;

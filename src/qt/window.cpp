@@ -2,8 +2,6 @@
 
 #include <QCloseEvent>
 #include <QCoreApplication>
-#include <QElapsedTimer>
-#include <QEventLoop>
 #include <QPalette>
 #include <QScreen>
 #include <QShortcut>
@@ -19,7 +17,7 @@ namespace qt {
 namespace {
 
 // The longest a show waits for the window system to put the window on the screen.
-constexpr int kExposeWaitMs = 500;
+constexpr auto kExposeWait = std::chrono::milliseconds(500);
 
 constexpr Qt::WindowFlags kFrame = Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                                    Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint;
@@ -73,10 +71,12 @@ void WindowWidget::changeEvent(QEvent* event) {
   QWidget::changeEvent(event);
 }
 
-QtWindow::QtWindow(const toolkit::WindowSpec& spec, const QString& pictures, bool main)
+QtWindow::QtWindow(const toolkit::WindowSpec& spec, const QString& pictures, bool main,
+                   LivePause& pause)
     : QtContainer(*new WindowWidget(spec), pictures),
       widget_(static_cast<WindowWidget*>(&area())),
-      main_(main) {
+      main_(main),
+      pause_(pause) {
   widget_->on_close_box = [this] { close(); };
   add_zoom_key(QKeySequence(Qt::CTRL | Qt::Key_Plus), +1);
   add_zoom_key(QKeySequence(Qt::CTRL | Qt::Key_Equal), +1);
@@ -122,18 +122,15 @@ void QtWindow::show() {
 
 // A window shown by a handler (the story window, for each chapter) must be on the screen
 // before the handler draws its next step, or nothing of the steps drawn until the handler
-// returns would be seen. Only the window system's own events are handled meanwhile: clicks,
-// keys and timer ticks wait as they do during a pause. Before the event loop runs (at
-// start-up) the loop itself puts the window on the screen before anything else happens.
+// returns would be seen. The handler pauses until then: clicks, keys and timer ticks wait as
+// they do during any pause. Before the event loop runs (at start-up) the loop itself puts the
+// window on the screen before anything else happens.
 void QtWindow::wait_until_exposed() {
   if (QThread::currentThread()->loopLevel() == 0) return;
   QWindow* window = widget_->windowHandle();
-  QElapsedTimer waited;
-  waited.start();
-  while (window != nullptr && !window->isExposed() && waited.elapsed() < kExposeWaitMs) {
-    QCoreApplication::processEvents(
-        QEventLoop::ExcludeUserInputEvents | QEventLoop::X11ExcludeTimers, 10);
-  }
+  if (window == nullptr) return;
+  pause_.until(std::chrono::steady_clock::now() + kExposeWait,
+               [window] { return window->isExposed(); });
 }
 
 void QtWindow::hide() {

@@ -9,6 +9,7 @@
 #include <memory>
 
 #include "qt/container.h"
+#include "qt/live_pause.h"
 #include "qt/zoom.h"
 #include "toolkit/window.h"
 
@@ -37,8 +38,9 @@ class WindowWidget final : public QWidget, public ZoomedWindow {
 
 class QtWindow final : public toolkit::Window, public QtContainer {
  public:
-  // Closing the main window ends the program.
-  QtWindow(const toolkit::WindowSpec& spec, const QString& pictures, bool main);
+  // Closing the main window ends the program. A show waits for the window to be on the screen
+  // as a pause of the game does.
+  QtWindow(const toolkit::WindowSpec& spec, const QString& pictures, bool main, LivePause& pause);
   void repaint() override;
   void show() override;
   void hide() override;
@@ -60,6 +62,7 @@ class QtWindow final : public toolkit::Window, public QtContainer {
 
   std::unique_ptr<WindowWidget> widget_;
   bool main_;
+  LivePause& pause_;
   std::function<bool()> on_close_;
   std::function<void(int step)> on_zoom_key_;
 };

@@ -1,7 +1,5 @@
 #include "sound/game_sound.h"
 
-#include <algorithm>
-
 #include "state/paths.h"
 
 namespace sound {
@@ -29,14 +27,13 @@ GameSound::~GameSound() {
 }
 
 void GameSound::play_se(const std::string& sjis_file) {
-  release_finished_waves();
-  toolkit::WaveMix::Wave wave = wave_mix_.open(state::dat_file(base_dir_, sjis_file));
-  if (wave == 0) return;
-  if (!wave_mix_.play(kEffectChannel, wave)) {
-    wave_mix_.release(wave);
-    return;
+  auto kept = waves_.find(sjis_file);
+  if (kept == waves_.end()) {
+    toolkit::WaveMix::Wave wave = wave_mix_.open(state::dat_file(base_dir_, sjis_file));
+    if (wave == 0) return;
+    kept = waves_.emplace(sjis_file, wave).first;
   }
-  held_.push_back(wave);
+  wave_mix_.play(kEffectChannel, kept->second);
 }
 
 void GameSound::play_bgm(const std::string& sjis_name) {
@@ -60,17 +57,8 @@ void GameSound::mid_pNotify(toolkit::NotifyOutcome outcome) {
 }
 
 void GameSound::release_waves() {
-  for (toolkit::WaveMix::Wave wave : held_) wave_mix_.release(wave);
-  held_.clear();
-}
-
-// Waves are held while queued or playing; once played they are freed, so that a long game
-// does not keep every effect it ever played.
-void GameSound::release_finished_waves() {
-  auto finished = std::stable_partition(held_.begin(), held_.end(),
-                                        [this](auto wave) { return wave_mix_.busy(wave); });
-  for (auto it = finished; it != held_.end(); ++it) wave_mix_.release(*it);
-  held_.erase(finished, held_.end());
+  for (const auto& [file, wave] : waves_) wave_mix_.release(wave);
+  waves_.clear();
 }
 
 }  // namespace sound

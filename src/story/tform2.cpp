@@ -7,7 +7,7 @@ constexpr int kRollInterval = 100;  // ms
 
 TForm2::TForm2(toolkit::Platform& platform, const state::GameState& game, MainWindow& form1)
     : TForm2Design(platform.ui),
-      Timer1(platform.ui.make_timer(kRollInterval, false, [this] { Timer1Timer(); })),
+      Timer1(platform.ui.make_pacing_timer(kRollInterval, false, [this] { Timer1Timer(); })),
       platform_(platform),
       game_(game),
       form1_(form1) {

@@ -1,5 +1,6 @@
 #include "toolkit/clock.h"
 
+#include <algorithm>
 #include <thread>
 #include <utility>
 
@@ -12,7 +13,7 @@ constexpr std::chrono::milliseconds kSameBeat{10};
 
 TimeSource steady_time() {
   return {[] { return std::chrono::steady_clock::now(); },
-          [](TimeSource::TimePoint end) { std::this_thread::sleep_until(end); }};
+          [](TimeSource::TimePoint end) { std::this_thread::sleep_until(end); }, nullptr};
 }
 
 }  // namespace
@@ -23,9 +24,10 @@ SleepClock::SleepClock(TimeSource time) : time_(std::move(time)) {}
 
 void SleepClock::pause(int ms) {
   if (ms <= 0) return;
+  const int speed = time_.speed ? std::max(1, time_.speed()) : 1;
   const auto now = time_.now();
   const auto start = now - last_end_ <= kSameBeat ? last_end_ : now;
-  last_end_ = start + std::chrono::milliseconds(ms);
+  last_end_ = start + std::chrono::nanoseconds(std::chrono::milliseconds(ms)) / speed;
   time_.sleep_until(last_end_);
 }
 

@@ -3,6 +3,7 @@
 
 #include <functional>
 #include <string>
+#include <utility>
 
 #include "toolkit/controls.h"
 #include "toolkit/error_box.h"
@@ -19,6 +20,11 @@ class Ui : public ErrorBox {
   virtual Window& make_window(const WindowSpec& spec) = 0;
   // A timer owned by the toolkit; its ticks run only while the program waits for input.
   virtual Timer& make_timer(int interval_ms, bool enabled, std::function<void()> on_tick) = 0;
+  // A timer whose ticks pace what the player watches, as the clock's pauses do (the staff
+  // roll): the toolkit may tick it faster when the player hurries the game. Exact by default.
+  virtual Timer& make_pacing_timer(int interval_ms, bool enabled, std::function<void()> on_tick) {
+    return make_timer(interval_ms, enabled, std::move(on_tick));
+  }
   // Runs before the toolkit hands the program an input event (a click, a key, a close box) or
   // ticks a timer, and as a modal box opens and as it closes: everything that can change the
   // program's state comes after a wake, so whatever waits for a change may sleep until then.

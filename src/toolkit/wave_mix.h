@@ -18,8 +18,6 @@ class WaveMix {
   virtual Wave open(const std::filesystem::path& file) = 0;
   // Plays the wave once on the channel, queued behind what the channel holds; no notification.
   virtual bool play(int channel, Wave wave) = 0;
-  // True while the wave is queued or playing.
-  virtual bool busy(Wave wave) const = 0;
   // Takes the wave out of every queue, then frees it.
   virtual void release(Wave wave) = 0;
   // Closes the channels and the output.

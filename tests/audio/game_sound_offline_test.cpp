@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <vector>
 
 #include "audio/offline_audio.h"
@@ -55,6 +56,23 @@ TEST_F(GameSoundOfflineTest, EffectsFromTheDatFolderPlayOneAfterTheOther) {
     ASSERT_EQ(out[2 * (200 + frame)], static_cast<float>(100 + 2 * frame) / 32768.f) << frame;
   }
   EXPECT_EQ(out[2 * 500], 0.f);
+}
+
+// The effect is read once: gone from the folder, it still plays from what was read, as often as
+// it is asked for, each play after the one before.
+TEST_F(GameSoundOfflineTest, AnEffectPlayedAgainIsNotReadAgain) {
+  sound.play_se("key.wav");
+  std::filesystem::remove(folder.path() / "dat" / "key.wav");
+  sound.play_se("key.wav");
+  sound.play_se("key.wav");
+  std::vector<float> out = audio.render(1024);
+  for (int copy = 0; copy < 3; ++copy) {
+    for (int frame = 0; frame < 300; ++frame) {
+      ASSERT_EQ(out[2 * (300 * copy + frame)], static_cast<float>(100 + 2 * frame) / 32768.f)
+          << copy << " " << frame;
+    }
+  }
+  EXPECT_EQ(out[2 * 900], 0.f);
 }
 
 TEST_F(GameSoundOfflineTest, TheTuneLoopsWhileTheMainWindowIsShownAndStopsWhileItIsHidden) {

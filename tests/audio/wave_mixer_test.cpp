@@ -198,22 +198,10 @@ TEST_F(WaveMixerTest, ReleasingAQueuedWaveTakesItOutOfTheQueue) {
   for (Wave wave : {a, b, c}) audio.wave_mix().play(0, wave);
   std::vector<float> head = render_left(kBuffer);
   audio.wave_mix().release(b);
-  EXPECT_FALSE(audio.wave_mix().busy(b));
   EXPECT_FALSE(audio.wave_mix().play(0, b));
   std::vector<float> tail = render_left(3 * kBuffer);
   EXPECT_EQ(joined({head, tail}),
             joined({as_floats(ramp(150, 100, 1)), as_floats(ramp(150, 600, 1)), silence(212)}));
-}
-
-TEST_F(WaveMixerTest, AWaveIsBusyUntilItsLastSampleIsMixed) {
-  Wave a = open_effect("a.wav", ramp(200, 1, 1));
-  EXPECT_FALSE(audio.wave_mix().busy(a));
-  audio.wave_mix().play(0, a);
-  EXPECT_TRUE(audio.wave_mix().busy(a));
-  render_left(kBuffer);
-  EXPECT_TRUE(audio.wave_mix().busy(a));
-  render_left(kBuffer);
-  EXPECT_FALSE(audio.wave_mix().busy(a));
 }
 
 TEST_F(WaveMixerTest, OnlyOpenChannelsPlayAndClosingSilencesThem) {
@@ -223,7 +211,6 @@ TEST_F(WaveMixerTest, OnlyOpenChannelsPlayAndClosingSilencesThem) {
   EXPECT_FALSE(audio.wave_mix().play(-1, a));
   EXPECT_TRUE(audio.wave_mix().play(1, a));
   audio.wave_mix().close();
-  EXPECT_FALSE(audio.wave_mix().busy(a));
   EXPECT_FALSE(audio.wave_mix().play(0, a));
   EXPECT_EQ(render_left(kBuffer), silence(kBuffer));
 }

@@ -2,10 +2,13 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include <QAbstractButton>
 #include <QApplication>
 #include <QCloseEvent>
 #include <QDeadlineTimer>
+#include <QLabel>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QTest>
@@ -25,12 +28,31 @@ QStringList button_texts(QMessageBox& box) {
   return texts;
 }
 
+// The text of the box as a reader sees it, without the characters that are drawn as nothing.
+std::string shown(const QString& text) {
+  QString visible = text;
+  visible.remove(QChar(0x2060));
+  return visible.toStdString();
+}
+
+// Whether the box's text shows each of its lines whole on one line of the box.
+bool lines_fit(QMessageBox& box) {
+  auto* label = box.findChild<QLabel*>(QStringLiteral("qt_msgbox_label"));
+  if (label == nullptr) return false;
+  int widest = 0;
+  for (const QString& line : label->text().split(QChar(u'\n'))) {
+    widest = std::max(widest, label->fontMetrics().horizontalAdvance(line));
+  }
+  return label->contentsRect().width() >= widest;
+}
+
 class QtDialogs : public ::testing::Test {
  protected:
   QtDialogs() { window.show(); }
 
   // Asks the question; `act` handles the box once it is shown. Gives the answer.
-  toolkit::Answer ask(std::function<void(QMessageBox&)> act) {
+  toolkit::Answer ask(std::function<void(QMessageBox&)> act,
+                      const char* question = "よろしいですか？") {
     qt_test::when_box_opens([this, act](QWidget& widget) {
       auto& box = dynamic_cast<QMessageBox&>(widget);
       seen_caption = box.windowTitle();
@@ -38,9 +60,10 @@ class QtDialogs : public ::testing::Test {
       seen_buttons = button_texts(box);
       seen_text = box.text();
       if (box.defaultButton() != nullptr) seen_default = box.defaultButton()->text();
+      seen_lines_fit = lines_fit(box);
       act(box);
     });
-    return ui.confirm(sjis::from_utf8("よろしいですか？"));
+    return ui.confirm(sjis::from_utf8(question));
   }
 
   fakes::TempFolder folder;
@@ -51,13 +74,14 @@ class QtDialogs : public ::testing::Test {
   QMessageBox::Icon seen_icon = QMessageBox::NoIcon;
   QStringList seen_buttons;
   QString seen_default;
+  bool seen_lines_fit = false;
 };
 
 TEST_F(QtDialogs, ConfirmationAsksWithItsCaptionIconAndJapaneseButtonsYesTheDefault) {
   EXPECT_EQ(ask([](QMessageBox& box) { QTest::keyClick(&box, Qt::Key_Return); }),
             toolkit::Answer::yes);
   EXPECT_EQ(seen_caption, QStringLiteral("確認"));
-  EXPECT_EQ(seen_text, QStringLiteral("よろしいですか？"));
+  EXPECT_EQ(shown(seen_text), "よろしいですか？");
   EXPECT_EQ(seen_icon, QMessageBox::Question);
   EXPECT_EQ(seen_buttons, (QStringList{QStringLiteral("いいえ"), QStringLiteral("はい")}));
   EXPECT_EQ(seen_default, QStringLiteral("はい"));
@@ -83,6 +107,38 @@ TEST_F(QtDialogs, OnlyYesAgreesEscapeNoAndEveryCloseAnswerNo) {
               QApplication::sendEvent(&box, &close);
             }),
             toolkit::Answer::no);
+}
+
+// The box never breaks a line inside a phrase, as its own wrapping would ("よろし" / "いですか？"):
+// a question breaks after "。", "、", "！" or "？" where the line would grow too wide, keeps
+// the breaks it has, and a phrase wider than a line stands whole, the box growing wider.
+TEST_F(QtDialogs, QuestionsBreakOnlyAfterTheirPunctuation) {
+  struct Case {
+    const char* question;
+    const char* shown;
+  };
+  const Case cases[] = {
+      {"新しくゲームをはじめます。もしこれまでのデータがあればそれは消去されます。よろしいですか？",
+       "新しくゲームをはじめます。\nもしこれまでのデータがあればそれは消去されます。\n"
+       "よろしいですか？"},
+      {"12ｍ地点です。ここの土地を買いますか？\r520円",
+       "12ｍ地点です。ここの土地を買いますか？\n520円"},
+      {"一番先の所有地は、12ｍ地点ですが、そこまでワープしますか？",
+       "一番先の所有地は、12ｍ地点ですが、\nそこまでワープしますか？"},
+      {"転生しますか？", "転生しますか？"},
+      {"ええっ！？ほんとうにやめますか？", "ええっ！？ほんとうにやめますか？"},
+      {"あいうえおかきくけこさしすせそたちつてとなにぬねのはひふへほまみむめもやゆよらりるれろわを"
+       "ん"
+       "あいうえおかきくけこ。はい",
+       "あいうえおかきくけこさしすせそたちつてとなにぬねのはひふへほまみむめもやゆよらりるれろわを"
+       "ん"
+       "あいうえおかきくけこ。\nはい"},
+  };
+  for (const Case& c : cases) {
+    ask([](QMessageBox& box) { QTest::keyClick(&box, Qt::Key_Escape); }, c.question);
+    EXPECT_EQ(shown(seen_text), c.shown);
+    EXPECT_TRUE(seen_lines_fit) << c.shown;
+  }
 }
 
 TEST_F(QtDialogs, MessageAndErrorBoxesCarryTheApplicationTitleAndAnOkButton) {
@@ -116,8 +172,8 @@ TEST_F(QtDialogs, MessageAndErrorBoxesCarryTheApplicationTitleAndAnOkButton) {
   EXPECT_EQ(error.buttons, QStringList{QStringLiteral("OK")});
 }
 
-// The game may pause right after a box closes without handling the window system's events:
-// its next repaint must draw every control the box covered.
+// The game may draw right after a box closes, before the window system has told the window what
+// the box uncovered: its next repaint must draw every control the box covered.
 TEST_F(QtDialogs, TheNextRepaintAfterABoxDrawsTheWholeWindow) {
   window.add_label({.name = "l", .geometry = {0, 0, 50, 20}, .text = "x"});
   window.add_gauge({.name = "g", .geometry = {0, 30, 50, 10}});

@@ -18,6 +18,7 @@
 #include "game_folder.h"
 #include "qt/picture.h"
 #include "qt/qt_ui.h"
+#include "qt/window.h"
 #include "qt/zoom.h"
 #include "qt_test_support.h"
 
@@ -295,6 +296,60 @@ TEST_F(QtZoomedCanvas, CopiesKeepTheGamesPixelsBetweenCanvases) {
       bool red = x >= 20 && x < 24 && y >= 20 && y < 24;
       EXPECT_EQ(color_at(image, x, y), red ? 0x0000FFu : 0xFFFFFFu) << x << "," << y;
     }
+  }
+}
+
+// How much darker than white the image is, per pixel of the game.
+double ink(const QImage& image, int zoom) {
+  double sum = 0;
+  for (int y = 0; y < image.height(); ++y) {
+    for (int x = 0; x < image.width(); ++x) sum += 255 - qGray(image.pixel(x, y));
+  }
+  return sum / (zoom * zoom);
+}
+
+// The game's face has no bold of its own: its bold thickens each glyph by a part of the size
+// the glyph is drawn at. Drawn at zoom 1 and enlarged, a glyph would be thickened by zoom 1's
+// part alone and look nearly regular. Bold text takes as much more ink than regular at every
+// zoom as at zoom 1: on the labels (the message line, the status texts, the story's text) and
+// on a canvas (the staff roll).
+TEST_F(QtZoomedCanvas, BoldTextIsAsBoldAtEveryZoomAsAtZoomOne) {
+  toolkit::Font bold_font{"ＭＳ Ｐゴシック", 12, 0x000000, toolkit::bold};
+  toolkit::Font regular_font = bold_font;
+  regular_font.style = toolkit::regular;
+  std::string text = sjis::from_utf8("どうする？");
+  window.add_label({"bold", {0, 0, 100, 16}, true, text, 0xFFFFFF, bold_font, true, false});
+  window.add_label({"regular", {0, 16, 100, 16}, true, text, 0xFFFFFF, regular_font, true, false});
+  window.show();
+  auto label_ink = [&](const char* name, int zoom) {
+    return ink(qt_test::pixels(child(dynamic_cast<qt::QtWindow&>(window).widget(), name)), zoom);
+  };
+  auto canvas_ink = [&](unsigned style, int zoom) {
+    toolkit::Canvas& c = cg.canvas();
+    c.set_brush_color(0xFFFFFF);
+    c.set_pen_color(0xFFFFFF);
+    c.rectangle({0, 0, 100, 100});
+    c.set_font_color(0x000000);
+    c.set_font_size(12);
+    c.set_font_style(style);
+    c.text_out(0, 0, text);
+    return ink(image_of(cg), zoom);
+  };
+  double labels_at_one = 0;
+  double canvas_at_one = 0;
+  for (int zoom : {1, 2, 3, 4}) {
+    SCOPED_TRACE(zoom);
+    ui.set_zoom(zoom);
+    double labels = label_ink("bold", zoom) / label_ink("regular", zoom);
+    double canvas = canvas_ink(toolkit::bold, zoom) / canvas_ink(toolkit::regular, zoom);
+    if (zoom == 1) {
+      labels_at_one = labels;
+      canvas_at_one = canvas;
+      EXPECT_GT(labels, 1.3);
+      EXPECT_GT(canvas, 1.3);
+    }
+    EXPECT_GT(labels, 0.9 * labels_at_one);
+    EXPECT_GT(canvas, 0.9 * canvas_at_one);
   }
 }
 

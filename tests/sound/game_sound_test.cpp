@@ -35,35 +35,44 @@ TEST_F(GameSoundTest, EffectsPlayInCallOrderOnTheOpenChannel) {
   EXPECT_EQ(tape.events(), (Events{"se key.wav", "se enemy.wav", "se key.wav"}));
 }
 
-TEST_F(GameSoundTest, AnEffectThatCannotBeOpenedIsSkippedAndTheNextPlays) {
+// An effect that could not be opened is tried again at its next play: the file may be there by
+// then.
+TEST_F(GameSoundTest, AnEffectThatCannotBeOpenedIsSkippedAndTriedAgainNextTime) {
   wave_mix.broken = {"drug.wav"};
   sound->play_se("drug.wav");
   sound->play_se("gold.wav");
   EXPECT_EQ(tape.events(), (Events{"se gold.wav"}));
   EXPECT_EQ(wave_mix.held(), 1u);
+  wave_mix.broken.clear();
+  sound->play_se("drug.wav");
+  EXPECT_EQ(tape.events(), (Events{"se gold.wav", "se drug.wav"}));
+  EXPECT_EQ(wave_mix.opened(), (Events{"drug.wav", "gold.wav", "drug.wav"}));
 }
 
 TEST_F(GameSoundTest, NothingPlaysWhenTheChannelIsClosed) {
   wave_mix.close();
   sound->play_se("key.wav");
   EXPECT_TRUE(tape.events().empty());
-  EXPECT_EQ(wave_mix.held(), 0u);
 }
 
-TEST_F(GameSoundTest, WavesAreHeldWhilePlayingAndFreedOncePlayed) {
+// Each effect is opened (read and converted) once; its later plays queue the same wave again.
+TEST_F(GameSoundTest, TheSecondPlayOfAnEffectOpensNoFile) {
   sound->play_se("key.wav");
-  sound->play_se("but.wav");
+  sound->play_se("enemy.wav");
+  sound->play_se("key.wav");
+  sound->play_se("key.wav");
+  EXPECT_EQ(wave_mix.opened(), (Events{"key.wav", "enemy.wav"}));
   EXPECT_EQ(wave_mix.held(), 2u);
-  wave_mix.finish_all();
-  sound->play_se("sword.wav");
-  EXPECT_EQ(wave_mix.held(), 1u);
+  EXPECT_EQ(tape.events(), (Events{"se key.wav", "se enemy.wav", "se key.wav", "se key.wav"}));
 }
 
-TEST_F(GameSoundTest, ReleaseWavesFreesEveryWaveStillQueued) {
+TEST_F(GameSoundTest, ReleaseWavesFreesEveryWaveKept) {
   sound->play_se("key.wav");
   sound->play_se("but.wav");
   sound->release_waves();
   EXPECT_EQ(wave_mix.held(), 0u);
+  sound->play_se("key.wav");
+  EXPECT_EQ(wave_mix.opened(), (Events{"key.wav", "but.wav", "key.wav"}));
 }
 
 TEST_F(GameSoundTest, NotBeforeAnyMusicOnlyAsksForAStop) {

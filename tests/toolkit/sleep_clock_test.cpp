@@ -13,13 +13,16 @@ using std::chrono::milliseconds;
 class SteppedTime {
  public:
   explicit SteppedTime(milliseconds lateness = milliseconds(0)) : lateness_(lateness) {}
+  // Pauses run `speed` times faster than asked while it is above 1.
   toolkit::TimeSource source() {
     return {[this] { return now_; },
             [this](toolkit::TimeSource::TimePoint end) {
               if (end > now_) now_ = end;
               now_ += lateness_;
-            }};
+            },
+            [this] { return speed; }};
   }
+  int speed = 1;
   void work_for(milliseconds duration) { now_ += duration; }
   milliseconds since(toolkit::TimeSource::TimePoint start) const {
     return std::chrono::duration_cast<milliseconds>(now_ - start);
@@ -59,6 +62,32 @@ TEST(SleepClock, APauseLongAfterTheLastOneHoldsItsWholeLength) {
   auto start = time.now();
   clock.pause(20);
   EXPECT_EQ(time.since(start), milliseconds(20));
+}
+
+TEST(SleepClock, ASpeedShortensEachPauseAsItBeginsAndTheBeatHolds) {
+  using std::chrono::microseconds;
+  SteppedTime time;
+  toolkit::SleepClock clock(time.source());
+  auto paused = [&](int ms) {
+    auto start = time.now();
+    clock.pause(ms);
+    return std::chrono::duration_cast<microseconds>(time.now() - start);
+  };
+  EXPECT_EQ(paused(500), milliseconds(500));
+  time.speed = 8;
+  EXPECT_EQ(paused(500), microseconds(62500));
+  EXPECT_EQ(paused(15), microseconds(1875)) << "an eighth of 15 ms, not rounded";
+  // Ten typing steps right after it, with 1 ms of drawing each, keep the shortened beat.
+  auto start = time.now();
+  for (int step = 0; step < 10; ++step) {
+    time.work_for(milliseconds(1));
+    clock.pause(15);
+  }
+  EXPECT_EQ(time.now() - start, microseconds(18750));
+  time.speed = 1;
+  EXPECT_EQ(paused(500), milliseconds(500)) << "exact again from the next pause";
+  time.speed = 0;
+  EXPECT_EQ(paused(20), milliseconds(20)) << "no speed below 1";
 }
 
 TEST(SleepClock, NoPauseForNothing) {

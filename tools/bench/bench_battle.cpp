@@ -68,7 +68,7 @@ Run median_run(std::vector<Run> runs) {
   return runs[runs.size() / 2];
 }
 
-void sword_turns(StartedGame& game, int rounds, const PrintRatio& print_ratio) {
+Run median_sword_turn(StartedGame& game, int rounds) {
   std::vector<Run> runs;
   for (int i = 0; i < rounds; ++i) {
     idle_for(kIdleBetweenRuns);
@@ -77,7 +77,11 @@ void sword_turns(StartedGame& game, int rounds, const PrintRatio& print_ratio) {
     game.form1().ken_bClick();
     runs.push_back({elapsed_ms(start), game.paused_ms() - paused_before});
   }
-  Run median = median_run(runs);
+  return median_run(runs);
+}
+
+void sword_turns(StartedGame& game, int rounds, const PrintRatio& print_ratio) {
+  Run median = median_sword_turn(game, rounds);
   print_ratio("sword turn in a fight, median of " + std::to_string(rounds), median.wall_ms,
               static_cast<double>(median.paused_ms), 1.02);
 }
@@ -115,6 +119,17 @@ void report_battle(StartedGame& game, int rounds, const PrintRatio& print_ratio)
   animation(game, rounds, "win: shrinking picture", &window::TForm1::shrink_picture, kFrames);
   // The growth's first frame is an empty square, which draws nothing.
   animation(game, rounds, "death: growing picture", &window::TForm1::grow_picture, kFrames - 1);
+  game.game().in_battle = 0;
+}
+
+void report_hurried_turns(StartedGame& game, int rounds) {
+  game.ui().set_hurry_on_shift(true);
+  endless_fight(game);
+  Run median = median_sword_turn(game, rounds);
+  std::printf("sword turn heeding Shift, median of %d: %.1f ms for %lld ms of pauses (%.3f)\n",
+              rounds, median.wall_ms, median.paused_ms,
+              median.wall_ms / static_cast<double>(median.paused_ms));
+  std::fflush(stdout);
   game.game().in_battle = 0;
 }
 

@@ -16,4 +16,9 @@ using PrintRatio =
 // Sets up a fight that neither side can end and plays `rounds` sword turns and animations.
 void report_battle(StartedGame& game, int rounds, const PrintRatio& print_ratio);
 
+// In the same fight, with the game heeding Shift as the executable does: prints the median wall
+// time of `rounds` sword turns beside the pauses they ask for. Holding Shift meanwhile (as
+// tools/bench/responsiveness.sh does through the display) makes them take an eighth.
+void report_hurried_turns(StartedGame& game, int rounds);
+
 }  // namespace bench

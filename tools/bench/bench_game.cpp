@@ -29,6 +29,7 @@
 #include "bench/first_frame.h"
 #include "bench/idle_cpu.h"
 #include "bench/pause_ratios.h"
+#include "bench/peak_memory.h"
 #include "fakes/temp_folder.h"
 
 namespace {
@@ -58,6 +59,18 @@ void first_frames(const std::filesystem::path& base) {
   }
   print_ratio("start to first frame, median of " + std::to_string(kStarts), median(game),
               median(bare), 1.3);
+}
+
+void peak_memory() {
+  bench::PeakMemory memory = bench::peak_memory();
+  std::printf("%-38s %8.1f MB / %8.1f MB = %5.3f  (goal <= 1.50%s)\n",
+              "peak resident size, a few steps / bare", memory.game_mb, memory.bare_mb,
+              memory.game_mb / memory.bare_mb,
+              memory.game_mb <= 1.5 * memory.bare_mb ? "" : ", missed");
+  std::printf("%-38s %8.1f MB / %8.1f MB = %5.3f  (the synthesizer and its SoundFont)\n",
+              "peak resident size, with music / bare", memory.with_music_mb, memory.bare_mb,
+              memory.with_music_mb / memory.bare_mb);
+  std::fflush(stdout);
 }
 
 void idle_table(const std::filesystem::path& base) {
@@ -103,21 +116,34 @@ void pause_ratios(int& argc, char** argv, const std::filesystem::path& base) {
   }
 }
 
+int hurried_turns(int& argc, char** argv) {
+  fakes::TempFolder folder;
+  bench::write_game_files(folder.path());
+  bench::MiddleRandom quiet_road;
+  bench::StartedGame game(argc, argv, folder.path(), &quiet_road);
+  game.form1().testClick();
+  bench::report_hurried_turns(game, kPauseRounds);
+  return 0;
+}
+
 int run(int& argc, char** argv) {
   if (qEnvironmentVariableIsEmpty("DISPLAY") && qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) {
     qputenv("QT_QPA_PLATFORM", "offscreen");
   }
   if (argc == 2 && std::string(argv[1]) == "--effect-latency")
     return bench::report_effect_latency();
+  if (argc == 2 && std::string(argv[1]) == "--hurried-turns") return hurried_turns(argc, argv);
   std::string mode = argc == 4 ? argv[1] : "";
   if (mode == "--first-frame") return bench::show_first_frame(argc, argv);
   if (mode == "--idle") return bench::idle_and_report(argc, argv, kIdleMs);
+  if (mode == "--memory") return bench::report_peak_memory(argc, argv);
 
   fakes::TempFolder folder;
   bench::write_game_files(folder.path());
   std::printf("zandoria_bench on the Qt platform %s\n",
               qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM") ? "xcb (DISPLAY)" : "offscreen");
   first_frames(folder.path());
+  peak_memory();
   idle_table(folder.path());
   pause_ratios(argc, argv, folder.path());
   return bench::report_effect_latency();

@@ -1,7 +1,6 @@
 #include "bench/bench_setup.h"
 
 #include <QEventLoop>
-#include <QMetaObject>
 #include <fstream>
 #include <stdexcept>
 #include <system_error>
@@ -16,18 +15,13 @@ namespace bench {
 
 namespace {
 
-void post_to_ui(std::function<void()> closure) {
-  QMetaObject::invokeMethod(qApp, std::move(closure), Qt::QueuedConnection);
-}
-
-// The application object and the sound output, made as the executable makes them: the font
-// configuration is read on another thread while the application object connects to the window
-// system; the sound output opens once the main window is on the screen.
-StartedGame::Outputs open_outputs(int& argc, char** argv) {
+// The application object, made as the executable makes it: the font configuration is read on
+// another thread while the application object connects to the window system.
+std::unique_ptr<QApplication> open_application(int& argc, char** argv) {
   std::thread font_configuration(qt::read_font_configuration);
   auto qapp = std::make_unique<QApplication>(argc, argv);
   font_configuration.join();
-  return StartedGame::Outputs{std::move(qapp), std::make_unique<audio::OpeningSound>(post_to_ui)};
+  return qapp;
 }
 
 }  // namespace
@@ -59,19 +53,22 @@ void idle_for(int ms) {
 
 StartedGame::StartedGame(int& argc, char** argv, const std::filesystem::path& base,
                          toolkit::Random* random)
-    : outputs_(open_outputs(argc, argv)),
+    : qapp_(open_application(argc, argv)),
       ui_(sjis::lit("すやりん")),
+      sound_([this](std::function<void()> closure) { ui_.post(std::move(closure)); }),
+      clock_(ui_.pause_time()),
       platform_{ui_,
                 clock_,
                 random != nullptr ? *random : random_,
-                outputs_.sound->wave_mix(),
-                outputs_.sound->media_player(),
+                sound_.wave_mix(),
+                sound_.media_player(),
                 base,
                 state::portable_save_folder(base),
                 state::portable_submission_folder(base)},
       app_(platform_) {
   app_.start();
-  ui_.after_first_frame([this] { outputs_.sound->open_soon(); });
+  // The sound output opens once the main window is on the screen.
+  ui_.after_first_frame([this] { sound_.open_soon(); });
 }
 
 QWidget& StartedGame::main_window() {

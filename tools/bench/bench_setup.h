@@ -1,7 +1,7 @@
 #pragma once
 // What the benchmark runs: the game started as its executable starts it, on the real Qt back
-// end with a clock that really sleeps, from a folder of its own files; and a bare Qt window
-// with the same 10 ms timer.
+// end with a clock whose pauses really wait (never hurried: Shift is not heeded), from a folder
+// of its own files; and a bare Qt window with the same 10 ms timer.
 
 #include <QApplication>
 #include <QTimer>
@@ -29,9 +29,10 @@ void write_game_files(const std::filesystem::path& base);
 // Lets the event loop run for ms milliseconds.
 void idle_for(int ms);
 
-// The sleeping clock of the game, which also adds up the pauses asked of it.
+// The clock of the game, which also adds up the pauses asked of it.
 class CountingClock final : public toolkit::Clock {
  public:
+  explicit CountingClock(toolkit::TimeSource time) : sleep_(std::move(time)) {}
   void pause(int ms) override {
     paused_ms += ms;
     sleep_.pause(ms);
@@ -53,19 +54,15 @@ class StartedGame {
   // The pauses the game has asked for so far, in ms.
   long long paused_ms() const { return clock_.paused_ms; }
   game::Application& app() { return app_; }
+  qt::QtUi& ui() { return ui_; }
   QWidget& main_window();
   // The SDL audio driver the sound plays on; empty when there is no sound device.
-  const std::string& audio_driver() { return outputs_.sound->system().driver(); }
-
-  // The application object, with the window system, and the sound output.
-  struct Outputs {
-    std::unique_ptr<QApplication> qapp;
-    std::unique_ptr<audio::OpeningSound> sound;
-  };
+  const std::string& audio_driver() { return sound_.system().driver(); }
 
  private:
-  Outputs outputs_;
+  std::unique_ptr<QApplication> qapp_;
   qt::QtUi ui_;
+  audio::OpeningSound sound_;
   CountingClock clock_;
   toolkit::ClockSeededRandom random_;
   toolkit::Platform platform_;

@@ -10,6 +10,7 @@
 
 #include "bench/bench_setup.h"
 #include "bench/child_process.h"
+#include "fakes/temp_folder.h"
 
 namespace bench {
 
@@ -74,8 +75,11 @@ int idle_and_report(int argc, char** argv, int idle_ms) {
 IdleRow idle_side_by_side(const std::string& game_mode, bool sound_device,
                           const std::filesystem::path& base) {
   ::setenv("SDL_AUDIODRIVER", sound_device ? "dummy" : "none", 1);
+  // Each copy of the game on a save folder of its own: a second one would find it taken.
+  fakes::TempFolder awake_base;
+  write_game_files(awake_base.path());
   ChildProcess game({"--idle", game_mode, base.string()});
-  ChildProcess awake({"--idle", game_mode + kAwake, base.string()});
+  ChildProcess awake({"--idle", game_mode + kAwake, awake_base.path().string()});
   ChildProcess bare({"--idle", "bare", base.string()});
   ChildProcess still({"--idle", "bare-still", base.string()});
   IdleRow row;

@@ -62,8 +62,6 @@ void Session::click(const Command& command, const std::vector<toolkit::Answer>& 
     transcript_.note("ignored " + command.name);
     return;
   }
-  // The effects of the last click are over by the time the player clicks again.
-  fake_.wave_mix.finish_all();
   answered(command.line, answers, [button] { button->click(); });
   tick();
 }

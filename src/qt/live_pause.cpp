@@ -1,0 +1,121 @@
+#include "qt/live_pause.h"
+
+#include <QCoreApplication>
+#include <QEventLoop>
+#include <QMetaObject>
+#include <algorithm>
+#include <cstdint>
+#include <thread>
+
+#include <sys/timerfd.h>
+#include <unistd.h>
+
+namespace qt {
+
+namespace {
+
+// Input (clicks, keys, the window manager's close request) stays in the window system's queue,
+// in order, and Qt's timers do not tick.
+constexpr QEventLoop::ProcessEventsFlags kWindowSystemOnly =
+    QEventLoop::ExcludeUserInputEvents | QEventLoop::X11ExcludeTimers;
+
+// Without an alarm the pause looks at the window system this often.
+constexpr auto kSleepSlice = std::chrono::milliseconds(5);
+
+// The steady clock counts on the system's monotonic clock, the alarm's clock.
+timespec to_timespec(LivePause::TimePoint when) {
+  auto since = when.time_since_epoch();
+  auto seconds = std::chrono::duration_cast<std::chrono::seconds>(since);
+  auto nanoseconds = std::chrono::duration_cast<std::chrono::nanoseconds>(since - seconds);
+  return timespec{static_cast<time_t>(seconds.count()), static_cast<long>(nanoseconds.count())};
+}
+
+}  // namespace
+
+LivePause::LivePause() : alarm_(::timerfd_create(CLOCK_MONOTONIC, TFD_NONBLOCK | TFD_CLOEXEC)) {
+  if (alarm_ < 0) return;
+  alarm_rings_ = std::make_unique<QSocketNotifier>(alarm_, QSocketNotifier::Read);
+  QObject::connect(alarm_rings_.get(), &QSocketNotifier::activated, [this] {
+    std::uint64_t rings = 0;
+    while (::read(alarm_, &rings, sizeof rings) > 0) {
+    }
+  });
+}
+
+LivePause::~LivePause() {
+  alarm_rings_.reset();
+  if (alarm_ >= 0) ::close(alarm_);
+}
+
+void LivePause::until(TimePoint end) {
+  until(end, [] { return false; });
+}
+
+void LivePause::until(TimePoint end, const std::function<bool()>& done) {
+  using Clock = std::chrono::steady_clock;
+  ++depth_;
+  // What waits already is handled even when the pause is over at once.
+  QCoreApplication::processEvents(kWindowSystemOnly);
+  if (alarm_ >= 0) {
+    set_alarm(end);
+    while (!done() && Clock::now() < end) {
+      QCoreApplication::processEvents(kWindowSystemOnly | QEventLoop::WaitForMoreEvents);
+    }
+    clear_alarm();
+  } else {
+    while (!done() && Clock::now() < end) {
+      std::this_thread::sleep_until(std::min(end, Clock::now() + kSleepSlice));
+      QCoreApplication::processEvents(kWindowSystemOnly);
+    }
+  }
+  --depth_;
+  // What was held runs once the handler has returned to an event loop; a pause that comes first
+  // holds it again.
+  if (depth_ == 0) {
+    std::lock_guard guard(posted_lock_);
+    if (!posted_.empty()) {
+      QMetaObject::invokeMethod(
+          &receiver_, [this] { run_posted(); }, Qt::QueuedConnection);
+    }
+  }
+}
+
+void LivePause::post(std::function<void()> closure) {
+  {
+    std::lock_guard guard(posted_lock_);
+    posted_.push_back(std::move(closure));
+  }
+  QMetaObject::invokeMethod(
+      &receiver_, [this] { run_posted(); }, Qt::QueuedConnection);
+}
+
+void LivePause::run_posted() {
+  while (!under_way()) {
+    std::function<void()> closure;
+    {
+      std::lock_guard guard(posted_lock_);
+      if (posted_.empty()) return;
+      closure = std::move(posted_.front());
+      posted_.pop_front();
+    }
+    closure();
+  }
+}
+
+void LivePause::set_alarm(TimePoint end) {
+  itimerspec ring{};
+  ring.it_value = to_timespec(end);
+  // A zero time would disarm the alarm; any moment that has passed rings at once.
+  if (ring.it_value.tv_sec == 0 && ring.it_value.tv_nsec == 0) ring.it_value.tv_nsec = 1;
+  ::timerfd_settime(alarm_, TFD_TIMER_ABSTIME, &ring, nullptr);
+}
+
+void LivePause::clear_alarm() {
+  itimerspec off{};
+  ::timerfd_settime(alarm_, 0, &off, nullptr);
+  std::uint64_t rings = 0;
+  while (::read(alarm_, &rings, sizeof rings) > 0) {
+  }
+}
+
+}  // namespace qt

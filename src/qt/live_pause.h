@@ -1,0 +1,56 @@
+#pragma once
+// The pauses of a handler on Qt. The game's steps pause on the UI thread inside a click or a
+// tick, and nothing of the game may run before the handler ends: no input, no timer tick, no
+// notification, no close. A thread that slept meanwhile would leave the window system without
+// an answer too (a desktop marks such a window as hung after a few seconds and does not have it
+// repainted when uncovered). So a pause waits in Qt's event loop, handling only the window
+// system's own events (pings, exposes, paints, moves): input stays queued where the window system
+// keeps it, in order, timers do not tick, and the closures posted through post() are held until
+// no pause runs.
+
+#include <QObject>
+#include <QSocketNotifier>
+#include <chrono>
+#include <deque>
+#include <functional>
+#include <memory>
+#include <mutex>
+
+namespace qt {
+
+class LivePause final {
+ public:
+  using TimePoint = std::chrono::steady_clock::time_point;
+
+  // Needs the application object.
+  LivePause();
+  ~LivePause();
+  LivePause(const LivePause&) = delete;
+  LivePause& operator=(const LivePause&) = delete;
+
+  // Returns at `end` (at once when it has passed), having served the window system meanwhile.
+  void until(TimePoint end);
+  // The same, returning as soon as `done` gives true.
+  void until(TimePoint end, const std::function<bool()>& done);
+  // Runs the closure on the UI thread when it next handles events outside of every pause, in
+  // the order of posting. Safe to call from any thread.
+  void post(std::function<void()> closure);
+  bool under_way() const { return depth_ > 0; }
+
+ private:
+  // Runs the posted closures in order, unless a pause runs: the end of the pause comes back here.
+  void run_posted();
+  void set_alarm(TimePoint end);
+  void clear_alarm();
+
+  QObject receiver_;
+  // A timer of the system that wakes the waiting event loop at the pause's end, since Qt's own
+  // timers do not run during a pause. -1 when the system gave none; pauses then sleep.
+  int alarm_ = -1;
+  std::unique_ptr<QSocketNotifier> alarm_rings_;
+  int depth_ = 0;
+  std::mutex posted_lock_;
+  std::deque<std::function<void()>> posted_;
+};
+
+}  // namespace qt
