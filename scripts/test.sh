@@ -1,8 +1,9 @@
 #!/usr/bin/env bash
 # Installs what is missing, builds everything and runs every test, with warnings as errors:
 #   0. the include rules and the link lists of HACKING.md;
-#   1. the full build (game, tools, tests) with its tests, and the game played once from the
-#      build folder;
+#   1. the full build (game, tools, tests) with its tests, the game played once from the build
+#      folder, and played in a real window with a window manager as a copy of the build folder
+#      and as installed from it;
 #   2. a packager's build (Ninja, without the tests), installed, played once as installed, and
 #      packaged for Debian;
 #   3. the toolkit-free game's tests and those of the sound output again under AddressSanitizer
@@ -25,6 +26,7 @@ cmake --build build -j "$jobs"
 QT_QPA_PLATFORM=offscreen SDL_AUDIODRIVER=dummy \
   ctest --test-dir build --output-on-failure -j "$jobs"
 tests/install/build_tree_test.sh build
+tests/real_window/play_test.sh build
 
 echo "== a packager's build: Ninja, without the tests, installed and packaged"
 cmake -S . -B build-package -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DBUILD_TESTING=OFF \

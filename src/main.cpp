@@ -96,6 +96,7 @@ int main(int argc, char** argv) {
     game::Application app(platform);
     ui.set_zoom(asked_zoom ? *asked_zoom : settings.zoom().value_or(1));
     ui.set_on_zoom_chosen([&settings](int zoom) { settings.remember_zoom(zoom); });
+    state::make_player_folder(folders);
     if (!app.start()) return 1;
     ui.after_first_frame([&sound] { sound.open_soon(); });
     status = qapp.exec();

@@ -53,6 +53,12 @@ GameFolders find_game_folders(const std::filesystem::path& executable_folder,
   return {false, (executable_folder / installed_data).lexically_normal(), player, player};
 }
 
+void make_player_folder(const GameFolders& folders) {
+  if (folders.portable) return;
+  std::error_code error;
+  std::filesystem::create_directories(folders.save, error);
+}
+
 std::filesystem::path save_file(const std::filesystem::path& save_folder) {
   return save_folder / "my.dat";
 }

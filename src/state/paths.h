@@ -48,6 +48,12 @@ struct UserFolders {
 GameFolders find_game_folders(const std::filesystem::path& executable_folder,
                               const std::filesystem::path& installed_data, const UserFolders& user);
 
+// Makes the folder of an installed game's player files, with the folders above it, so that a
+// running game can hold it from its very first start on (a second copy started meanwhile must
+// find it held). A portable game's folder is there already. A folder that cannot be made is
+// left to the loading of the save, which reports it.
+void make_player_folder(const GameFolders& folders);
+
 // my.dat, in the folder of the player's save.
 std::filesystem::path save_file(const std::filesystem::path& save_folder);
 // The save as it was when the game last started: my.dat.bak beside my.dat.

@@ -87,4 +87,19 @@ TEST(GameFolders, BesideTheExecutableWhenItHoldsDatElseInstalledWithThePlayerFil
   }
 }
 
+// The folder is there before the game starts, so that its lock keeps a second copy out from
+// the first start on; a portable game's folders are its own and are left as they are.
+TEST(GameFolders, AnInstalledGamesPlayerFolderIsMadeBeforeTheGameStarts) {
+  fakes::TempFolder folder;
+  const fs::path player = folder.path() / "share" / "zandoria";
+  state::make_player_folder({false, folder.path() / "data", player, player});
+  EXPECT_TRUE(fs::is_directory(player));
+  state::make_player_folder({false, folder.path() / "data", player, player});  // there already
+  EXPECT_TRUE(fs::is_directory(player));
+
+  const fs::path missing = folder.path() / "copy" / "dat";
+  state::make_player_folder({true, folder.path() / "copy", missing, folder.path() / "copy"});
+  EXPECT_FALSE(fs::exists(missing));
+}
+
 }  // namespace

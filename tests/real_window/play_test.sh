@@ -1,0 +1,199 @@
+#!/usr/bin/env bash
+# The game played in a real window, as a player would, on a virtual X display with a window
+# manager (openbox): once as a copy of the build folder's game (files beside it) and once as
+# installed from the build folder into a new prefix (the player's files in the home).
+#   1. "NEW GAME", answered Yes in its question box;
+#   2. "すすむ" until an enemy comes (the walking buttons go);
+#   3. "剣" until the fight ends with a win or a death (they come back);
+#   4. "この土地を買う", answered Yes when it asks;
+#   5. a second copy of the game on the same save, which must say so and end with status 1;
+#   6. the window manager's close message, after which the game must save and end.
+# Then the files: a new game's save played on (the name ゾエル, a fight won or lost), its
+# backup and 投稿.txt. Skipped, with a message, where the virtual display cannot start.
+#   tests/real_window/play_test.sh BUILD_DIR
+set -euo pipefail
+build=$(cd "$1" && pwd)
+here=$(cd "$(dirname "$0")" && pwd)
+close_window=$here/../install/close_window.py
+work=$(mktemp -d)
+xvfb_pid=
+wm_pid=
+game_pid=
+stop() {
+  for pid in $game_pid $wm_pid $xvfb_pid; do kill "$pid" 2> /dev/null || true; done
+  rm -rf "$work"
+}
+trap stop EXIT
+
+fail() {
+  echo "real_window: $*" >&2
+  [ -f "$work/game.log" ] && cat "$work/game.log" >&2
+  exit 1
+}
+
+# The display and its window manager, for both plays.
+Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp -noreset 3> "$work/display" \
+  2> "$work/xvfb.log" &
+xvfb_pid=$!
+for _ in $(seq 100); do
+  [ -s "$work/display" ] && break
+  kill -0 "$xvfb_pid" 2> /dev/null || break
+  sleep 0.1
+done
+if [ ! -s "$work/display" ]; then
+  echo "real_window: SKIPPED, the virtual display (Xvfb) could not start:" >&2
+  cat "$work/xvfb.log" >&2
+  exit 0
+fi
+export DISPLAY=":$(head -n 1 "$work/display")"
+openbox > /dev/null 2>&1 &
+wm_pid=$!
+for _ in $(seq 100); do
+  xprop -root _NET_SUPPORTING_WM_CHECK 2> /dev/null | grep -q 'window id' && break
+  sleep 0.1
+done
+
+# The window of the given name once it is shown; empty when none comes in time (tenths).
+window_named() {
+  local name=$1 tenths=$2 found=
+  for _ in $(seq "$tenths"); do
+    found=$(xdotool search --onlyvisible --name "$name" 2> /dev/null | head -n 1 || true)
+    [ -n "$found" ] && break
+    sleep 0.1
+  done
+  echo "$found"
+}
+
+# The game's window, the same picture twice 0.8 s apart: its handler has ended (a pause shows
+# no change for at most 0.5 s, and the clicks made meanwhile have been handled).
+settle() {
+  local before=
+  for _ in $(seq 60); do
+    import -window "$window" "$work/now.png" 2> /dev/null || true
+    if [ -n "$before" ] && cmp -s "$work/now.png" "$work/before.png"; then return; fi
+    cp "$work/now.png" "$work/before.png"
+    before=1
+    sleep 0.8
+  done
+  fail "the window never came to rest"
+}
+
+# Whether a button stands at the place (in the window's own pixels, zoom 1): a button's face
+# and caption vary, the window's background behind a hidden one is one colour.
+button_at() {
+  local spread
+  spread=$(convert "$work/now.png" -crop "$1" -colorspace gray \
+    -format '%[fx:standard_deviation]' info:)
+  awk -v s="$spread" 'BEGIN { exit !(s > 0.02) }'
+}
+walking_buttons_shown() { button_at 117x25+0+144; }
+
+click() { xdotool mousemove --window "$window" "$1" "$2" click 1; }
+# Return, pressed and released on the display's keyboard once the box has the focus. (Sent to
+# the window instead, the release fails when the box closes on the press, and the key stays
+# down on the display, repeating.)
+press_return_in() {
+  xdotool windowactivate --sync "$1"
+  xdotool key Return
+}
+answer_yes_if_asked() {
+  local box
+  box=$(window_named '確認' "$1")
+  [ -n "$box" ] || return 1
+  press_return_in "$box"
+}
+
+# Plays one game: PROGRAM, the environment's variables for it, and the folder its save goes to.
+play() {
+  local program=$1 save_folder=$2
+  shift 2
+  env "$@" QT_QPA_PLATFORM=xcb SDL_AUDIODRIVER=dummy "$program" > "$work/game.log" 2>&1 &
+  game_pid=$!
+  window=$(window_named 'ザンドリア' 300)
+  [ -n "$window" ] || fail "the game's window did not open"
+  [ -z "$(window_named 'すやりん' 5)" ] || fail "an error box opened at the start"
+
+  echo "-- NEW GAME"
+  click 118 186
+  answer_yes_if_asked 50 || fail "NEW GAME asked nothing"
+  settle
+  walking_buttons_shown || fail "no walking buttons after NEW GAME"
+
+  echo "-- walking until an enemy comes"
+  local steps=0
+  while walking_buttons_shown; do
+    steps=$((steps + 1))
+    [ "$steps" -le 80 ] || fail "no enemy came in 80 steps"
+    click 58 156
+    settle
+  done
+  echo "   an enemy after $steps steps"
+
+  echo "-- fighting until a win or a death"
+  local turns=0
+  until walking_buttons_shown; do
+    turns=$((turns + 1))
+    [ "$turns" -le 60 ] || fail "the fight did not end in 60 turns"
+    click 178 156
+    settle
+  done
+  echo "   the fight ended after $turns turns"
+
+  echo "-- the land"
+  click 58 204
+  if answer_yes_if_asked 30; then echo "   bought, or refused for want of money"; fi
+  settle
+
+  echo "-- a second copy on the same save"
+  env "$@" QT_QPA_PLATFORM=xcb SDL_AUDIODRIVER=dummy "$program" > "$work/second.log" 2>&1 &
+  local second=$!
+  local refusal
+  refusal=$(window_named 'すやりん' 300)
+  [ -n "$refusal" ] || fail "the second copy said nothing: $(cat "$work/second.log")"
+  press_return_in "$refusal"
+  local status=0
+  wait "$second" || status=$?
+  [ "$status" -eq 1 ] || fail "the second copy ended with status $status, not 1"
+
+  echo "-- the window manager's close message"
+  "$close_window" "$window"
+  for _ in $(seq 300); do
+    kill -0 "$game_pid" 2> /dev/null || break
+    sleep 0.1
+  done
+  status=0
+  wait "$game_pid" || status=$?
+  game_pid=
+  [ "$status" -eq 0 ] || fail "the game ended with status $status"
+
+  for file in my.dat my.dat.bak; do
+    [ -f "$save_folder/$file" ] || fail "no $file in $save_folder"
+  done
+  # Line 1 the name ゾエル (Shift-JIS); the fight shows in lines 3, 6 and 8: a win brings
+  # experience or a level, a death leaves 1 HP.
+  line() { sed -n "$1p" "$save_folder/my.dat" | tr -d '\r'; }
+  [ "$(line 1 | iconv -f CP932 -t UTF-8)" = "ゾエル" ] || fail "the save is not the new game's ゾエル"
+  [ "$(line 8)" -gt 0 ] || [ "$(line 3)" -gt 1 ] || [ "$(line 6)" -eq 1 ] ||
+    fail "the save shows no fight: level $(line 3), HP $(line 6), experience $(line 8)"
+}
+
+home=$work/home
+mkdir -p "$home/runtime"
+chmod 700 "$home/runtime"
+user_env=(HOME="$home" XDG_CONFIG_HOME="$home/config" XDG_DATA_HOME="$home/data"
+  XDG_CACHE_HOME="$home/cache" XDG_RUNTIME_DIR="$home/runtime")
+
+echo "-- the build folder's game, as a copy beside its files"
+mkdir -p "$work/game"
+cp "$build/zandoria" "$work/game/"
+cp -r "$build/dat" "$build/cg" "$work/game/"
+cp "$build/new_game/my.dat" "$work/game/dat/my.dat"
+rm -f "$work/game/dat/my.dat.bak"
+play "$work/game/zandoria" "$work/game/dat" "${user_env[@]}"
+[ -f "$work/game/投稿.txt" ] || fail "no 投稿.txt beside the game"
+
+echo "-- the installed game"
+cmake --install "$build" --prefix "$work/prefix" > /dev/null
+play "$work/prefix/bin/zandoria" "$home/data/zandoria" "${user_env[@]}"
+[ -f "$home/data/zandoria/投稿.txt" ] || fail "no 投稿.txt in the player's folder"
+echo "-- the real window: all checks passed"
