@@ -16,9 +16,6 @@ constexpr int kRate = 44100;
 // 512 frames last 11.6 ms at 44.1 kHz: an effect starts within about one buffer of play_se.
 constexpr Uint16 kBufferFrames = 512;
 constexpr int kFrameBytes = 2 * sizeof(float);
-// How long the device stays open after the last sound died away: the effects of one action,
-// and those of the player's next clicks, then play without waiting for it to open.
-constexpr auto kRestBeforeClosing = std::chrono::seconds(1);
 // How soon a device that could not be opened again is asked for once more.
 constexpr auto kRetryOpen = std::chrono::seconds(1);
 
@@ -122,13 +119,13 @@ unsigned AudioSystem::reopen_device() {
   return device;
 }
 
-// A rest after a sound is timed from when the mixer fell silent. Opened before anything
-// sounded, the device closes as soon as the mixer finds nothing to play.
+// A rest after a sound is timed from when the mixer fell silent; a rest without a sound before
+// it has no such time.
 void AudioSystem::on_rest(bool resting) {
   {
     std::lock_guard guard(keeper_lock_);
     if (resting) {
-      rested_at_ = sounded_ ? Clock::now() : Clock::now() - kRestBeforeClosing;
+      rested_since_ = sounded_ ? std::optional(Clock::now()) : std::nullopt;
     }
     sounded_ = !resting;
   }
@@ -138,27 +135,31 @@ void AudioSystem::on_rest(bool resting) {
 void AudioSystem::keep_device() {
   std::unique_lock lock(keeper_lock_);
   while (!shutting_down_) {
-    bool resting = engine_->mixer.resting();
-    if (!resting && device_ == 0) {
-      lock.unlock();
-      rendering_ = true;
-      unsigned device = reopen_device();
-      device_ = device;
-      device_open_ = device != 0;
-      lock.lock();
-      // A device that cannot be had now is asked for again a little later.
-      if (device == 0) keeper_wake_.wait_for(lock, kRetryOpen);
-    } else if (resting && device_ != 0) {
-      Clock::time_point close_at = rested_at_ + kRestBeforeClosing;
-      if (Clock::now() < close_at) {
-        keeper_wake_.wait_until(lock, close_at);
-        continue;
+    DeviceDecision decision =
+        decide_device({engine_->mixer.resting(), device_ != 0, rested_since_, Clock::now()});
+    switch (decision.action) {
+      case DeviceAction::kOpen: {
+        lock.unlock();
+        rendering_ = true;
+        unsigned device = reopen_device();
+        device_ = device;
+        device_open_ = device != 0;
+        lock.lock();
+        // A device that cannot be had now is asked for again a little later.
+        if (device == 0) keeper_wake_.wait_for(lock, kRetryOpen);
+        break;
       }
-      lock.unlock();
-      close_device_if_resting();
-      lock.lock();
-    } else {
-      keeper_wake_.wait(lock);
+      case DeviceAction::kClose:
+        lock.unlock();
+        close_device_if_resting();
+        lock.lock();
+        break;
+      case DeviceAction::kWaitUntil:
+        keeper_wake_.wait_until(lock, decision.until);
+        break;
+      case DeviceAction::kWaitForChange:
+        keeper_wake_.wait(lock);
+        break;
     }
   }
 }

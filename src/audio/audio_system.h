@@ -11,9 +11,11 @@
 #include <condition_variable>
 #include <memory>
 #include <mutex>
+#include <optional>
 #include <string>
 #include <thread>
 
+#include "audio/device_keeping.h"
 #include "audio/effect_starts.h"
 #include "audio/post_to_ui.h"
 #include "audio/silent_sound.h"
@@ -43,7 +45,7 @@ class AudioSystem final : public EffectProbe {
   bool device_running() const { return device_open_.load(); }
 
  private:
-  using Clock = std::chrono::steady_clock;
+  using Clock = DeviceClock;
 
   static void render(void* system, unsigned char* stream, int bytes);
   bool open_first_device(const PostToUi& post_to_ui);
@@ -51,8 +53,8 @@ class AudioSystem final : public EffectProbe {
   unsigned reopen_device();
   // From the mixer: it fell silent (on the audio thread) or has something to play again.
   void on_rest(bool resting);
-  // The keeper thread: opens the device while the mixer has something to play, closes it once
-  // the mixer has rested a while. Only this thread opens and closes the device after the start.
+  // The keeper thread: opens and closes the device as decide_device says. Only this thread opens
+  // and closes the device after the start.
   void keep_device();
   void close_device_if_resting();
 
@@ -66,7 +68,7 @@ class AudioSystem final : public EffectProbe {
   int rate_ = 0;
   std::mutex keeper_lock_;
   std::condition_variable keeper_wake_;
-  Clock::time_point rested_at_;
+  std::optional<Clock::time_point> rested_since_;
   bool sounded_ = false;  // something was given to play since the last rest
   bool shutting_down_ = false;
   std::thread keeper_;

@@ -33,8 +33,7 @@ class AudioSystemTest : public ::testing::Test {
     return audio_test::eventually([&] { return audio.effect_starts().count >= count; });
   }
 
-  // The device closes a second after the mixer falls silent, and opens again soon after
-  // something is given to play, both on a thread of their own.
+  // The device opens and closes on a thread of its own.
   static bool wait_for_device(const audio::AudioSystem& audio, bool running) {
     return audio_test::eventually([&] { return audio.device_running() == running; });
   }
@@ -55,14 +54,17 @@ TEST_F(AudioSystemTest, EffectsAndLoopingMusicRunThroughTheDummyDevice) {
     EXPECT_TRUE(wait_for_effects(audio, 2));
     sound.play_bgm("town.mid");
     for (int end = 0; end < 3; ++end) {
-      ASSERT_TRUE(ui.wait(2s)) << end;
+      ASSERT_TRUE(ui.wait(audio_test::kHang)) << end;
       EXPECT_EQ(ui.run_all(), 1) << end;
     }
   }
   EXPECT_EQ(ui.run_all(), 1);  // the last play, aborted as the game's sound went away
 }
 
-TEST_F(AudioSystemTest, TheDeviceRestsWhileNothingSoundsAndEveryPlayOpensItAgain) {
+// How long the device stays open is decide_device's (device_keeping_test.cpp); here the keeper
+// follows it on a real driver: closed while nothing sounds, opened again by an effect and by a
+// tune, closed once they have died away.
+TEST_F(AudioSystemTest, TheDeviceClosesWhileNothingSoundsAndEveryPlayOpensItAgain) {
   ::setenv("SDL_AUDIODRIVER", "dummy", 1);
   audio::AudioSystem audio(ui.poster());
   ASSERT_EQ(audio.driver(), "dummy");
@@ -70,16 +72,11 @@ TEST_F(AudioSystemTest, TheDeviceRestsWhileNothingSoundsAndEveryPlayOpensItAgain
                          [] { return true; });
   EXPECT_TRUE(wait_for_device(audio, false)) << "silent from the start";
   sound.play_se("key.wav");
-  EXPECT_TRUE(wait_for_effects(audio, 1));
-  EXPECT_TRUE(audio.device_running());
+  EXPECT_TRUE(wait_for_effects(audio, 1)) << "only an open device plays it";
   EXPECT_TRUE(wait_for_device(audio, false)) << "after the effect";
   sound.play_bgm("town.mid");
-  EXPECT_TRUE(wait_for_device(audio, true));
-  for (int end = 0; end < 2; ++end) {
-    ASSERT_TRUE(ui.wait(2s)) << end;
-    ui.run_all();  // plays the tune again
-    EXPECT_TRUE(audio.device_running()) << end;
-  }
+  ASSERT_TRUE(ui.wait(audio_test::kHang)) << "the tune's end, played on the device opened again";
+  ui.run_all();  // plays the tune again
   sound.play_bgm("not");
   EXPECT_TRUE(wait_for_device(audio, false)) << "once the last notes died away";
   ui.run_all();
@@ -133,7 +130,7 @@ TEST_F(AudioSystemTest, WhatTheGameSetBeforeTheOutputOpenedHoldsOnceItIsOpen) {
       EXPECT_EQ(opening.system().driver(), "dummy");
       sound.play_bgm("town.mid");
       for (int end = 0; end < 2; ++end) {
-        ASSERT_TRUE(ui.wait(2s)) << end;
+        ASSERT_TRUE(ui.wait(audio_test::kHang)) << end;
         EXPECT_EQ(ui.run_all(), 1) << end;  // the end, and the game plays the tune again
       }
     }

@@ -6,9 +6,9 @@
 namespace audio_test {
 
 bool eventually(const std::function<bool()>& done) {
-  using namespace std::chrono_literals;
-  for (auto until = std::chrono::steady_clock::now() + 15s;
-       std::chrono::steady_clock::now() < until; std::this_thread::sleep_for(1ms)) {
+  for (auto until = std::chrono::steady_clock::now() + kHang;
+       std::chrono::steady_clock::now() < until;
+       std::this_thread::sleep_for(std::chrono::milliseconds(1))) {
     if (done()) return true;
   }
   return false;

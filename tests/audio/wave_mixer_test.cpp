@@ -107,6 +107,19 @@ TEST_F(WaveMixerTest, EightAndSixteenBitFilesBothPlayAsTheyWereWritten) {
   }
 }
 
+// Effects on two channels add up; where the sum passes full scale it stays at full scale,
+// on either side, and where it does not it is the exact sum.
+TEST_F(WaveMixerTest, LoudEffectsTogetherStopAtFullScale) {
+  Wave a = open_effect("a.wav", {24576, -24576, 8192, 32767, -32768});
+  Wave b = open_effect("b.wav", {16384, -16384, 8192, 32767, -32768});
+  audio.wave_mix().play(0, a);
+  audio.wave_mix().play(1, b);
+  std::vector<float> left = render_left(kBuffer);
+  EXPECT_EQ(std::vector<float>(left.begin(), left.begin() + 5),
+            (std::vector<float>{1.f, -1.f, 0.5f, 1.f, -1.f}));
+  EXPECT_EQ(std::vector<float>(left.begin() + 5, left.end()), silence(kBuffer - 5));
+}
+
 TEST_F(WaveMixerTest, StereoFilesAtOtherRatesAreConvertedToTheOutput) {
   std::vector<int> stereo;
   for (int k = 0; k < 2205; ++k) {  // 0.1 s at 22050 Hz: left loud, right silent
