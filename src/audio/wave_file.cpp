@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cstdint>
 #include <cstring>
+#include <memory>
 #include <string>
 
 #include "base/file_io.h"
@@ -49,16 +50,19 @@ std::optional<WaveSamples> convert(const WavBuffer& wav, int rate) {
       !within_limits(wav, cvt)) {
     return std::nullopt;
   }
-  std::vector<Uint8> buffer(static_cast<std::size_t>(wav.length) * cvt.len_mult);
-  std::copy(wav.bytes, wav.bytes + wav.length, buffer.begin());
-  cvt.buf = buffer.data();
+  // Left uninitialised: SDL writes what is read back, and the room it may need is often many
+  // times what it uses.
+  auto buffer =
+      std::make_unique_for_overwrite<Uint8[]>(static_cast<std::size_t>(wav.length) * cvt.len_mult);
+  std::copy(wav.bytes, wav.bytes + wav.length, buffer.get());
+  cvt.buf = buffer.get();
   cvt.len = static_cast<int>(wav.length);
   if (SDL_ConvertAudio(&cvt) != 0) return std::nullopt;
   std::size_t frames = static_cast<std::size_t>(cvt.len_cvt) / (channels * sizeof(float));
   WaveSamples wave{channels, std::vector<float>(channels * frames)};
   // A wave far above the output's rate may convert to no frame at all; it plays as silence.
   if (frames > 0) {
-    std::memcpy(wave.samples.data(), buffer.data(), wave.samples.size() * sizeof(float));
+    std::memcpy(wave.samples.data(), buffer.get(), wave.samples.size() * sizeof(float));
   }
   return wave;
 }
