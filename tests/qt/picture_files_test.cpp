@@ -52,13 +52,14 @@ TEST(QtPictureFiles, PicturesWiderOrTallerThanTheLimitAreNotRead) {
     bool read;
   } cases[] = {{most, 2, true}, {2, most, true}, {most + 1, 2, false}, {2, most + 1, false}};
   for (const auto& c : cases) {
-    QImage picture(c.width, c.height, QImage::Format_RGB32);
-    picture.fill(qRgb(200, 10, 30));
-    std::filesystem::path file = folder.path() / "big.bmp";
-    ASSERT_TRUE(picture.save(QString::fromStdString(file.string()), "BMP"));
-    QImage read = qt::read_picture_file(file);
+    folder.write("big.bmp",
+                 datagen::bmp_file({c.width, c.height,
+                                    std::vector<std::uint32_t>(c.width * c.height, 0xc80a1e)}));
+    QImage read = qt::read_picture_file(folder.path() / "big.bmp");
     EXPECT_EQ(read.isNull(), !c.read) << c.width << " x " << c.height;
-    if (c.read) EXPECT_EQ(read.pixel(c.width - 1, c.height - 1), qRgb(200, 10, 30));
+    if (c.read) {
+      EXPECT_EQ(read.pixel(c.width - 1, c.height - 1), qRgb(200, 10, 30));
+    }
   }
 }
 
