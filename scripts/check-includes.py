@@ -35,14 +35,14 @@ ALLOWED = {
     "tools/replay": {"replay", "headless"} | GAME,
     "tools/datagen": {"datagen", "state", "base"},
     "tools/bench": {"bench", "datagen", "fakes", "qt", "audio"} | GAME,
-    "fuzz": {"state", "story", "base"},
+    "fuzz": {"state", "story", "base", "audio", "qt"},
 }
 for folder in TFORM1:
     ALLOWED["src/" + folder] = TFORM1_USES | {folder}
 
 # Where the window toolkit's and the sound libraries' own headers may appear.
 BACK_END_HEADER = re.compile(r"<(Q[A-Za-z]*(/[A-Za-z]+)?|SDL[^>]*|fluidsynth[^>]*)(\.h)?>")
-BACK_ENDS = ("src/qt", "src/audio", "src/main.cpp", "tests/qt", "tests/audio", "tools/bench")
+BACK_ENDS = ("src/qt", "src/audio", "src/main.cpp", "tests/qt", "tests/audio", "tools/bench", "fuzz")
 
 INCLUDE = re.compile(r'^\s*#\s*include\s*([<"][^>"]+[>"])')
 
@@ -64,7 +64,8 @@ def breaks(file: Path, relative: str, target: str, layer: str, allowed) -> str:
     if target.startswith("<"):
         back_end = BACK_END_HEADER.fullmatch(target)
         if back_end and not relative.startswith(BACK_ENDS):
-            return "the toolkit's and the sound libraries' headers belong to qt/, audio/ and main.cpp"
+            return ("the toolkit's and the sound libraries' headers belong to qt/, audio/, main.cpp "
+                    "and their tests, the benchmark and the fuzz targets")
         return ""
     path = target.strip('"')
     if "/" not in path:

@@ -57,12 +57,22 @@ echo "== fuzzing the file readers, 30 s each"
 CXX=clang++ cmake -S . -B build-fuzz -DCMAKE_BUILD_TYPE=RelWithDebInfo \
   -DZANDORIA_SANITIZE=ON -DZANDORIA_CORE_ONLY=ON -DZANDORIA_FUZZ=ON -DZANDORIA_WERROR=ON \
   > /dev/null
-cmake --build build-fuzz -j "$jobs" --target fuzz_save_file fuzz_data_file fuzz_story_script
-# The last lines show the coverage reached (cov: edges), or the fault found; the dictionary
-# that libFuzzer recommends at the end is left out.
-for target in fuzz_save_file fuzz_data_file fuzz_story_script; do
+fuzz_targets=(fuzz_save_file fuzz_data_file fuzz_story_script fuzz_wave_file fuzz_bitmap fuzz_tune)
+cmake --build build-fuzz -j "$jobs" --target "${fuzz_targets[@]}"
+# Each target with its seeds, and for the binary formats a dictionary of their words. The last
+# lines show the coverage reached (cov: edges), or the fault found; the dictionary that
+# libFuzzer recommends at the end is left out. An input that takes over 10 s is a fault too.
+fuzz() {
+  local target=$1 seeds=$2
+  shift 2
   mkdir -p "build-fuzz/fuzz/corpus-$target"
-  "build-fuzz/fuzz/$target" -max_total_time=30 -print_final_stats=0 \
-    "build-fuzz/fuzz/corpus-$target" fuzz/seeds 2>&1 | grep -v -e '^"' -e '^######' | tail -n 3
-done
+  "build-fuzz/fuzz/$target" -max_total_time=30 -timeout=10 -print_final_stats=0 "$@" \
+    "build-fuzz/fuzz/corpus-$target" "fuzz/$seeds" 2>&1 | grep -v -e '^"' -e '^######' | tail -n 3
+}
+fuzz fuzz_save_file seeds
+fuzz fuzz_data_file seeds
+fuzz fuzz_story_script seeds
+fuzz fuzz_wave_file seeds-wave -dict=fuzz/wave.dict
+fuzz fuzz_bitmap seeds-bitmap -dict=fuzz/bitmap.dict
+fuzz fuzz_tune seeds-tune -dict=fuzz/tune.dict
 echo "All tests passed."

@@ -1,17 +1,10 @@
 #include "audio/midi_player.h"
 
+#include "audio/tune.h"
+
 #include "base/file_io.h"
 
 namespace audio {
-
-namespace {
-
-// Every standard MIDI file starts with its header chunk.
-bool is_midi_file(const std::string& bytes) {
-  return bytes.rfind("MThd", 0) == 0;
-}
-
-}  // namespace
 
 MidiPlayer::MidiPlayer(Mixer& mixer, PostToUi post_to_ui)
     : mixer_(mixer), post_to_ui_(std::move(post_to_ui)) {
@@ -26,7 +19,7 @@ MidiPlayer::~MidiPlayer() {
 bool MidiPlayer::open(const std::filesystem::path& file) {
   close();
   std::string midi;
-  if (!base::read_file(file, midi).ok || !is_midi_file(midi) || !synth_ready()) return false;
+  if (!base::read_file(file, midi).ok || !is_playable_midi(midi) || !synth_ready()) return false;
   midi_ = std::move(midi);
   return true;
 }

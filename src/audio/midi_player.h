@@ -19,7 +19,7 @@ class MidiPlayer final : public toolkit::MediaPlayer {
   MidiPlayer(Mixer& mixer, PostToUi post_to_ui);
   ~MidiPlayer() override;
   // Reads the whole file as the game reads its files: a folder, a device or a pipe does not
-  // open, nor does a file larger than base::kMaxReadBytes.
+  // open, nor does a file that is no MIDI file or is larger than kMaxTuneBytes.
   bool open(const std::filesystem::path& file) override;
   bool play() override;
   bool stop() override;

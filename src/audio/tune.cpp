@@ -2,6 +2,10 @@
 
 namespace audio {
 
+bool is_playable_midi(const std::string& bytes) {
+  return bytes.size() <= kMaxTuneBytes && bytes.rfind("MThd", 0) == 0;
+}
+
 Tune::Tune(Synth& synth, const std::string& midi, std::uint64_t play)
     : player_(new_fluid_player(synth.get())), play_(play) {
   if (player_ == nullptr) return;

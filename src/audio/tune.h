@@ -1,6 +1,7 @@
 #pragma once
 // One play of a MIDI file on the synthesizer, from its first tick to its last.
 
+#include <cstddef>
 #include <cstdint>
 #include <optional>
 #include <string>
@@ -9,6 +10,14 @@
 #include "toolkit/media_player.h"
 
 namespace audio {
+
+// The largest MIDI file played. Every tune of the game takes a few kilobytes; the synthesizer's
+// player holds each event of a file in memory at several times the size it takes there.
+constexpr std::size_t kMaxTuneBytes = std::size_t{1} << 20;
+
+// True when the bytes may be played as a tune: they start with the header chunk of a standard
+// MIDI file and take at most kMaxTuneBytes.
+bool is_playable_midi(const std::string& bytes);
 
 class Tune {
  public:

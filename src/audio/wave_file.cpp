@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cstdint>
 #include <cstring>
+#include <memory>
 #include <string>
 
 #include "base/file_io.h"
@@ -49,14 +50,20 @@ std::optional<WaveSamples> convert(const WavBuffer& wav, int rate) {
       !within_limits(wav, cvt)) {
     return std::nullopt;
   }
-  std::vector<Uint8> buffer(static_cast<std::size_t>(wav.length) * cvt.len_mult);
-  std::copy(wav.bytes, wav.bytes + wav.length, buffer.begin());
-  cvt.buf = buffer.data();
+  // Left uninitialised: SDL writes what is read back, and the room it may need is often many
+  // times what it uses.
+  auto buffer =
+      std::make_unique_for_overwrite<Uint8[]>(static_cast<std::size_t>(wav.length) * cvt.len_mult);
+  std::copy(wav.bytes, wav.bytes + wav.length, buffer.get());
+  cvt.buf = buffer.get();
   cvt.len = static_cast<int>(wav.length);
   if (SDL_ConvertAudio(&cvt) != 0) return std::nullopt;
   std::size_t frames = static_cast<std::size_t>(cvt.len_cvt) / (channels * sizeof(float));
   WaveSamples wave{channels, std::vector<float>(channels * frames)};
-  std::memcpy(wave.samples.data(), buffer.data(), wave.samples.size() * sizeof(float));
+  // A wave far above the output's rate may convert to no frame at all; it plays as silence.
+  if (frames > 0) {
+    std::memcpy(wave.samples.data(), buffer.get(), wave.samples.size() * sizeof(float));
+  }
   return wave;
 }
 
@@ -68,33 +75,51 @@ std::uint32_t little_endian(const std::string& bytes, std::size_t at, int size) 
   return value;
 }
 
-// True when the RIFF wave's first format chunk names plain PCM of 8 or 16 bits: the formats
-// of the game's effects. Float, 24- or 32-bit and compressed waves are not among them.
-bool is_pcm_8_or_16(const std::string& bytes) {
-  if (bytes.size() < 12 || bytes.compare(0, 4, "RIFF") != 0 || bytes.compare(8, 4, "WAVE") != 0) {
-    return false;
-  }
-  std::size_t at = 12;
-  while (at + 8 <= bytes.size()) {
-    std::uint32_t size = little_endian(bytes, at + 4, 4);
-    if (bytes.compare(at, 4, "fmt ") == 0) {
-      if (size < 16 || at + 8 + 16 > bytes.size()) return false;
-      std::uint32_t tag = little_endian(bytes, at + 8, 2);
-      std::uint32_t bits = little_endian(bytes, at + 8 + 14, 2);
-      return tag == kPcmTag && (bits == 8 || bits == 16);
-    }
-    at += 8 + std::size_t{size} + (size & 1);
-  }
-  return false;
+void put_little_endian(std::string& bytes, std::size_t at, std::uint32_t value) {
+  for (std::size_t i = 0; i < 4; ++i) bytes[at + i] = static_cast<char>(value >> (8 * i));
 }
 
 }  // namespace
 
 std::optional<WaveSamples> load_wave(const std::filesystem::path& file, int rate) {
   std::string bytes;
-  if (!base::read_file(file, bytes).ok || !is_pcm_8_or_16(bytes)) return std::nullopt;
+  if (!base::read_file(file, bytes).ok) return std::nullopt;
+  return decode_wave(bytes, rate);
+}
+
+std::optional<std::string> fitted_pcm_wave(const std::string& bytes) {
+  if (bytes.size() < 12 || bytes.compare(0, 4, "RIFF") != 0 || bytes.compare(8, 4, "WAVE") != 0) {
+    return std::nullopt;
+  }
+  std::string fitted = bytes;
+  bool has_format = false;
+  std::size_t at = 12;
+  while (at + 8 <= bytes.size()) {
+    std::uint32_t size = little_endian(bytes, at + 4, 4);
+    std::size_t follow = bytes.size() - at - 8;
+    if (size > follow) {
+      size = static_cast<std::uint32_t>(follow);
+      put_little_endian(fitted, at + 4, size);
+    }
+    if (!has_format && bytes.compare(at, 4, "fmt ") == 0) {
+      if (size < 16) return std::nullopt;
+      std::uint32_t tag = little_endian(bytes, at + 8, 2);
+      std::uint32_t bits = little_endian(bytes, at + 8 + 14, 2);
+      if (tag != kPcmTag || (bits != 8 && bits != 16)) return std::nullopt;
+      has_format = true;
+    }
+    at += 8 + std::size_t{size} + (size & 1);
+  }
+  if (!has_format) return std::nullopt;
+  return fitted;
+}
+
+std::optional<WaveSamples> decode_wave(const std::string& bytes, int rate) {
+  if (bytes.size() > base::kMaxReadBytes) return std::nullopt;
+  std::optional<std::string> fitted = fitted_pcm_wave(bytes);
+  if (!fitted) return std::nullopt;
   WavBuffer wav;
-  SDL_RWops* source = SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size()));
+  SDL_RWops* source = SDL_RWFromConstMem(fitted->data(), static_cast<int>(fitted->size()));
   if (SDL_LoadWAV_RW(source, 1, &wav.spec, &wav.bytes, &wav.length) == nullptr) {
     return std::nullopt;
   }

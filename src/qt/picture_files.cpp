@@ -4,6 +4,7 @@
 #include <QDirIterator>
 #include <QImageReader>
 #include <QPixmap>
+#include <QSize>
 #include <QString>
 #include <string>
 
@@ -35,6 +36,11 @@ void only_by_format(QImageReader& reader) {
   reader.setAutoDetectImageFormat(false);
 }
 
+// True unless the size is wider or taller than kMaxPictureSide; an unknown size passes.
+bool within_limit(QSize size) {
+  return size.width() <= kMaxPictureSide && size.height() <= kMaxPictureSide;
+}
+
 }  // namespace
 
 QImage read_picture_file(const std::filesystem::path& file) {
@@ -43,11 +49,20 @@ QImage read_picture_file(const std::filesystem::path& file) {
   // Read by the path's own bytes: a folder name need not be valid text.
   std::string bytes;
   if (!base::read_file(file, bytes).ok) return {};
+  return decode_picture(bytes, format);
+}
+
+QImage decode_picture(const std::string& bytes, const QByteArray& format) {
   QByteArray data = QByteArray::fromStdString(bytes);
   QBuffer buffer(&data);
   QImageReader reader(&buffer, format);
   only_by_format(reader);
-  return as_drawn(reader.read());
+  // The size in the file's header is checked before the pixels are read; the picture read is
+  // checked again, for a format that does not tell its size beforehand.
+  if (!within_limit(reader.size())) return {};
+  QImage image = reader.read();
+  if (!within_limit(image.size())) return {};
+  return as_drawn(image);
 }
 
 QImage stored_picture(const QString& pictures, const std::string& name) {

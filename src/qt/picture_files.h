@@ -1,6 +1,7 @@
 #pragma once
 // Picture files: those the game loads by name, and those stored with the program.
 
+#include <QByteArray>
 #include <QIcon>
 #include <QImage>
 #include <QString>
@@ -9,9 +10,18 @@
 
 namespace qt {
 
+// The widest and the tallest picture read: four times the main window, and far more than any
+// picture of the game. A larger one would take its memory, and its time at every paint, for
+// pixels that never show.
+constexpr int kMaxPictureSide = 1024;
+
 // Reads a picture file in the format its extension names (bmp or ico, in any case); a null
 // image when the file cannot be read or has another extension.
 QImage read_picture_file(const std::filesystem::path& file);
+
+// Decodes the bytes of a picture file in the format ("bmp" or "ico"); a null image when they
+// do not decode or the picture is wider or taller than kMaxPictureSide.
+QImage decode_picture(const std::string& bytes, const QByteArray& format);
 
 // The folder of the pictures built into the executable (the window's own: title logo, button
 // glyphs, land icons), made from assets/ by the build.

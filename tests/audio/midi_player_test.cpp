@@ -2,10 +2,12 @@
 
 #include <algorithm>
 #include <cmath>
+#include <string>
 #include <vector>
 
 #include "audio/offline_audio.h"
 #include "audio/sound_files.h"
+#include "audio/tune.h"
 #include "audio/ui_queue.h"
 #include "fakes/special_files.h"
 #include "fakes/temp_folder.h"
@@ -176,6 +178,22 @@ TEST_F(MidiPlayerTest, AFolderAPipeOrADeviceIsNoTuneAndOpensAtOnce) {
   }
   ui.run_all();
   EXPECT_EQ(outcomes, Outcomes(3, NotifyOutcome::aborted));
+}
+
+TEST_F(MidiPlayerTest, AFileLargerThanTheLimitOfATuneDoesNotOpen) {
+  // A tune followed by a chunk of another kind, which a reader skips, to the size given.
+  auto padded = [](std::size_t size) {
+    std::string bytes = midi_file(96);
+    std::size_t padding = size - bytes.size() - 8;
+    bytes += "XPad";
+    for (int shift = 24; shift >= 0; shift -= 8) bytes += static_cast<char>(padding >> shift);
+    return bytes + std::string(padding, '\0');
+  };
+  folder.write("limit.mid", padded(audio::kMaxTuneBytes));
+  folder.write("over.mid", padded(audio::kMaxTuneBytes + 1));
+  EXPECT_TRUE(audio.media_player().open(folder.path() / "limit.mid"));
+  EXPECT_FALSE(audio.media_player().open(folder.path() / "over.mid"));
+  EXPECT_FALSE(audio.media_player().play());
 }
 
 TEST_F(MidiPlayerTest, ADamagedMidiFileEndsItsPlayAsAFailure) {

@@ -1,11 +1,13 @@
 #include <gtest/gtest.h>
 
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "audio/offline_audio.h"
 #include "audio/sound_files.h"
 #include "audio/ui_queue.h"
+#include "audio/wave_file.h"
 #include "fakes/temp_folder.h"
 
 namespace {
@@ -16,6 +18,8 @@ using Wave = toolkit::WaveMix::Wave;
 
 constexpr int kRate = 44100;
 constexpr int kBuffer = 128;  // frames; effects in these tests end inside a buffer
+// Where the data chunk's length stands in the files that wave_file writes.
+constexpr std::size_t kDataSizeAt = 40;
 
 class WaveMixerTest : public ::testing::Test {
  protected:
@@ -202,6 +206,54 @@ TEST_F(WaveMixerTest, WavesFarLongerThanAnyEffectOrTooLargeToConvertOpenNothing)
   EXPECT_NE(audio.wave_mix().open(folder.path() / "nine.wav"), 0u) << "9 s at 8 kHz";
   audio.wave_mix().play(0, open_effect("good.wav", ramp(20, 500, 1)));
   EXPECT_EQ(render_left(kBuffer), joined({as_floats(ramp(20, 500, 1)), silence(kBuffer - 20)}));
+}
+
+TEST_F(WaveMixerTest, AWaveTooShortForOneFrameAtTheOutputsRateOpensAndPlaysAsSilence) {
+  // Six stereo frames at 1.1 MHz last less than one frame at 44.1 kHz.
+  folder.write("short.wav", wave_file(1125357, 2, 16, ramp(12, 1000, 1000)));
+  Wave wave = audio.wave_mix().open(folder.path() / "short.wav");
+  ASSERT_NE(wave, 0u);
+  EXPECT_TRUE(audio.wave_mix().play(0, wave));
+  EXPECT_EQ(render_left(kBuffer), silence(kBuffer));
+  audio.wave_mix().play(0, open_effect("good.wav", ramp(20, 500, 1)));
+  EXPECT_EQ(render_left(kBuffer), joined({as_floats(ramp(20, 500, 1)), silence(kBuffer - 20)}));
+}
+
+TEST_F(WaveMixerTest, AWaveWhoseDataChunkClaimsMoreThanTheFileHoldsPlaysWhatItHolds) {
+  std::string bytes = wave_file(kRate, 1, 16, ramp(20, 500, 1));
+  bytes.replace(kDataSizeAt, 4, "\xF0\xFF\xFF\xFF");
+  folder.write("cut.wav", bytes);
+  audio.wave_mix().play(0, audio.wave_mix().open(folder.path() / "cut.wav"));
+  EXPECT_EQ(render_left(kBuffer), joined({as_floats(ramp(20, 500, 1)), silence(kBuffer - 20)}));
+}
+
+// SDL allocates the length a chunk claims: the wave is given to it with every chunk cut to the
+// bytes that follow it.
+TEST(WaveFile, ChunksClaimingMoreBytesThanTheFileHoldsAreCutToThem) {
+  const std::string wave = wave_file(kRate, 1, 8, {1, 2, 3, 4, 5, 6, 7});  // 7 data bytes
+  auto with_size = [](std::string bytes, std::size_t at, const char* size) {
+    return bytes.replace(at, 4, size, 4);
+  };
+  const std::string list("LIST\x04\x00\x00\x00INFO", 12);
+  const struct {
+    const char* what;
+    std::string bytes;
+    std::string fitted;
+  } cases[] = {
+      {"whole", wave, wave},
+      {"data of 4 GB", with_size(wave, kDataSizeAt, "\xFF\xFF\xFF\xFF"),
+       with_size(wave, kDataSizeAt, "\x07\x00\x00\x00")},
+      {"data one byte long", with_size(wave, kDataSizeAt, "\x08\x00\x00\x00"), wave},
+      {"last chunk of 2 GB", wave + '\0' + with_size(list, 4, "\x00\x00\x00\x80"),
+       wave + '\0' + list},
+      {"format of 2 GB", with_size(wave.substr(0, 36), 16, "\x00\x00\x00\x80"), wave.substr(0, 36)},
+  };
+  for (const auto& c : cases) {
+    std::optional<std::string> fitted = audio::fitted_pcm_wave(c.bytes);
+    ASSERT_TRUE(fitted.has_value()) << c.what;
+    EXPECT_EQ(*fitted, c.fitted) << c.what;
+  }
+  EXPECT_FALSE(audio::fitted_pcm_wave(wave.substr(0, 30)).has_value()) << "format cut short";
 }
 
 TEST_F(WaveMixerTest, ReleasingAQueuedWaveTakesItOutOfTheQueue) {

@@ -43,6 +43,26 @@ TEST(QtPictureFiles, APictureInAFolderWhoseNameIsNoTextIsRead) {
   EXPECT_EQ(read.pixel(3, 2), qRgb(10, 200, 30));
 }
 
+TEST(QtPictureFiles, PicturesWiderOrTallerThanTheLimitAreNotRead) {
+  fakes::TempFolder folder;
+  const int most = qt::kMaxPictureSide;
+  const struct {
+    int width;
+    int height;
+    bool read;
+  } cases[] = {{most, 2, true}, {2, most, true}, {most + 1, 2, false}, {2, most + 1, false}};
+  for (const auto& c : cases) {
+    folder.write("big.bmp",
+                 datagen::bmp_file({c.width, c.height,
+                                    std::vector<std::uint32_t>(c.width * c.height, 0xc80a1e)}));
+    QImage read = qt::read_picture_file(folder.path() / "big.bmp");
+    EXPECT_EQ(read.isNull(), !c.read) << c.width << " x " << c.height;
+    if (c.read) {
+      EXPECT_EQ(read.pixel(c.width - 1, c.height - 1), qRgb(200, 10, 30));
+    }
+  }
+}
+
 TEST(QtStoredPictures, TheWindowsOwnPicturesAreBuiltIntoTheProgram) {
   const std::pair<const char*, QSize> pictures[] = {
       {"title_logo", {100, 30}}, {"glyph_continue", {20, 20}}, {"glyph_new_game", {20, 20}},
