@@ -212,6 +212,11 @@ TEST_F(MidiPlayerTest, AnotherChunkWhereATrackShouldBeEndsItsPlayAsAFailure) {
   const std::string cases[] = {
       header + std::string("XXXX\xFF\xFF\xFF\xFF\xFF\xFF\xFC\xFF\xFF", 13),
       header + std::string("\x00XY\x00\x00\x00\x00\x04", 8) + midi_file(96).substr(14),
+      // Two tracks, the first ending before the length it gives: the second is looked for
+      // right after its end-of-track event.
+      std::string("MThd\x00\x00\x00\x06\x00\x01\x00\x02\x00\x60MTrk\x00\x00\x00\x10"
+                  "\x00\xFF\x2F\x00XXXX\xFF\xFF\xFF\xFF\xFF\xFF\xFC\xFF",
+                  38),
   };
   for (const std::string& bytes : cases) {
     folder.write("other.mid", bytes);
@@ -220,7 +225,7 @@ TEST_F(MidiPlayerTest, AnotherChunkWhereATrackShouldBeEndsItsPlayAsAFailure) {
     EXPECT_EQ(render_until_posted(kRate), kBuffer);
     ui.run_all();
   }
-  EXPECT_EQ(outcomes, Outcomes(2, NotifyOutcome::failure));
+  EXPECT_EQ(outcomes, Outcomes(3, NotifyOutcome::failure));
   EXPECT_EQ(audio::player_finds_tracks(midi_file(96)), true);
 }
 
