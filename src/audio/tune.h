@@ -19,6 +19,11 @@ constexpr std::size_t kMaxTuneBytes = std::size_t{1} << 20;
 // MIDI file and take at most kMaxTuneBytes.
 bool is_playable_midi(const std::string& bytes);
 
+// False for a MIDI file with a chunk of another kind where the synthesizer's player looks for a
+// track: the player fails on such a file, or reads it for ever. A tune of such a file is not
+// given to the player and ends as a failure at once.
+bool player_finds_tracks(const std::string& bytes);
+
 class Tune {
  public:
   // Starts playing the bytes of a standard MIDI file from its start; the player advances

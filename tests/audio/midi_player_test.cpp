@@ -205,6 +205,30 @@ TEST_F(MidiPlayerTest, ADamagedMidiFileEndsItsPlayAsAFailure) {
   EXPECT_EQ(outcomes, Outcomes{NotifyOutcome::failure});
 }
 
+// The synthesizer's player takes the four bytes after another chunk's length for a length
+// again; a length that steps back onto itself would keep it reading for ever.
+TEST_F(MidiPlayerTest, AnotherChunkWhereATrackShouldBeEndsItsPlayAsAFailure) {
+  const std::string header("MThd\x00\x00\x00\x06\x00\x00\x00\x01\x00\x60", 14);
+  const std::string cases[] = {
+      header + std::string("XXXX\xFF\xFF\xFF\xFF\xFF\xFF\xFC\xFF\xFF", 13),
+      header + std::string("\x00XY\x00\x00\x00\x00\x04", 8) + midi_file(96).substr(14),
+      // Two tracks, the first ending before the length it gives: the second is looked for
+      // right after its end-of-track event.
+      std::string("MThd\x00\x00\x00\x06\x00\x01\x00\x02\x00\x60MTrk\x00\x00\x00\x10"
+                  "\x00\xFF\x2F\x00XXXX\xFF\xFF\xFF\xFF\xFF\xFF\xFC\xFF",
+                  38),
+  };
+  for (const std::string& bytes : cases) {
+    folder.write("other.mid", bytes);
+    ASSERT_TRUE(audio.media_player().open(folder.path() / "other.mid"));
+    ASSERT_TRUE(audio.media_player().play());
+    EXPECT_EQ(render_until_posted(kRate), kBuffer);
+    ui.run_all();
+  }
+  EXPECT_EQ(outcomes, Outcomes(3, NotifyOutcome::failure));
+  EXPECT_EQ(audio::player_finds_tracks(midi_file(96)), true);
+}
+
 TEST_F(MidiPlayerTest, TheSameCallsRenderTheSameSamples) {
   auto render_once = [this] {
     audio_test::UiQueue other_ui;
