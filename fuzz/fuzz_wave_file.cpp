@@ -1,6 +1,8 @@
 // Feeds arbitrary bytes to the reader of the sound effects (the walk over the RIFF chunks, the
 // decoding by SDL, the limits on length and memory, the conversion to the output's floats) and
-// plays what it returns on an effect channel to its end.
+// plays what it returns on an effect channel to its end. A long wave plays only its first
+// buffers and the part buffer at its end: the buffers between mix the same way, and mixing
+// all of a ten-second wave would take most of the fuzzer's time.
 #include <cmath>
 #include <cstddef>
 #include <cstdint>
@@ -16,6 +18,7 @@ namespace {
 
 constexpr int kRate = 44100;
 constexpr int kBuffer = 512;
+constexpr std::size_t kPlayedBuffers = 4;
 
 }  // namespace
 
@@ -29,6 +32,10 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     if (!std::isfinite(sample)) std::abort();
   }
   // The wave plays on one channel and has left it once its frames are mixed.
+  std::size_t played_frames = (kPlayedBuffers - 1) * kBuffer + wave->frames() % kBuffer;
+  if (wave->frames() > played_frames) {
+    wave->samples.resize(played_frames * static_cast<std::size_t>(wave->channels));
+  }
   audio::EffectChannels channels;
   channels.open(1);
   if (!channels.enqueue(0, 1, &*wave)) std::abort();
