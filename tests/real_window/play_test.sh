@@ -15,6 +15,8 @@ set -euo pipefail
 build=$(cd "$1" && pwd)
 here=$(cd "$(dirname "$0")" && pwd)
 close_window=$here/../install/close_window.py
+# shellcheck source=tests/real_window/virtual_display.sh
+. "$here/virtual_display.sh"
 work=$(mktemp -d)
 xvfb_pid=
 wm_pid=
@@ -32,37 +34,11 @@ fail() {
 }
 
 # The display and its window manager, for both plays.
-Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp -noreset 3> "$work/display" \
-  2> "$work/xvfb.log" &
-xvfb_pid=$!
-for _ in $(seq 100); do
-  [ -s "$work/display" ] && break
-  kill -0 "$xvfb_pid" 2> /dev/null || break
-  sleep 0.1
-done
-if [ ! -s "$work/display" ]; then
+if ! start_virtual_display "$work"; then
   echo "real_window: SKIPPED, the virtual display (Xvfb) could not start:" >&2
   cat "$work/xvfb.log" >&2
   exit 0
 fi
-export DISPLAY=":$(head -n 1 "$work/display")"
-openbox > /dev/null 2>&1 &
-wm_pid=$!
-for _ in $(seq 100); do
-  xprop -root _NET_SUPPORTING_WM_CHECK 2> /dev/null | grep -q 'window id' && break
-  sleep 0.1
-done
-
-# The window of the given name once it is shown; empty when none comes in time (tenths).
-window_named() {
-  local name=$1 tenths=$2 found=
-  for _ in $(seq "$tenths"); do
-    found=$(xdotool search --onlyvisible --name "$name" 2> /dev/null | head -n 1 || true)
-    [ -n "$found" ] && break
-    sleep 0.1
-  done
-  echo "$found"
-}
 
 # The game's window, the same picture twice 0.8 s apart: its handler has ended (a pause shows
 # no change for at most 0.5 s, and the clicks made meanwhile have been handled).
@@ -157,10 +133,7 @@ play() {
 
   echo "-- the window manager's close message"
   "$close_window" "$window"
-  for _ in $(seq 300); do
-    kill -0 "$game_pid" 2> /dev/null || break
-    sleep 0.1
-  done
+  wait_until_gone "$game_pid" 300
   status=0
   wait "$game_pid" || status=$?
   game_pid=
@@ -184,11 +157,7 @@ user_env=(HOME="$home" XDG_CONFIG_HOME="$home/config" XDG_DATA_HOME="$home/data"
   XDG_CACHE_HOME="$home/cache" XDG_RUNTIME_DIR="$home/runtime")
 
 echo "-- the build folder's game, as a copy beside its files"
-mkdir -p "$work/game"
-cp "$build/zandoria" "$work/game/"
-cp -r "$build/dat" "$build/cg" "$work/game/"
-cp "$build/new_game/my.dat" "$work/game/dat/my.dat"
-rm -f "$work/game/dat/my.dat.bak"
+copy_portable_game "$build" "$work/game"
 play "$work/game/zandoria" "$work/game/dat" "${user_env[@]}"
 [ -f "$work/game/投稿.txt" ] || fail "no 投稿.txt beside the game"
 
