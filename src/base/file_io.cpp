@@ -44,10 +44,14 @@ FileResult failure_from_errno() {
   return FileResult::failure(io_error_text(errno));
 }
 
-bool write_all(int fd, std::string_view bytes) {
+// Writes the bytes with write_some, which is given the bytes not written yet and how many were
+// written before them, and answers as write(2) does: again after a signal, on after a short
+// write. False, errno set, on an error; EIO for a write of nothing.
+template <typename WriteSome>
+bool write_through(std::string_view bytes, WriteSome write_some) {
   std::size_t done = 0;
   while (done < bytes.size()) {
-    ssize_t n = ::write(fd, bytes.data() + done, bytes.size() - done);
+    ssize_t n = write_some(bytes.substr(done), done);
     if (n < 0 && errno == EINTR) continue;
     if (n <= 0) {
       if (n == 0) errno = EIO;
@@ -56,6 +60,12 @@ bool write_all(int fd, std::string_view bytes) {
     done += static_cast<std::size_t>(n);
   }
   return true;
+}
+
+bool write_all(int fd, std::string_view bytes) {
+  return write_through(bytes, [fd](std::string_view rest, std::size_t) {
+    return ::write(fd, rest.data(), rest.size());
+  });
 }
 
 // Reads what is left of the descriptor; false (errno set) on a read error, or with EFBIG once
@@ -120,18 +130,9 @@ bool absent_or_regular(const std::filesystem::path& file) {
 }
 
 bool write_all_at(int fd, std::string_view bytes, std::size_t offset) {
-  std::size_t done = 0;
-  while (done < bytes.size()) {
-    ssize_t n =
-        ::pwrite(fd, bytes.data() + done, bytes.size() - done, static_cast<off_t>(offset + done));
-    if (n < 0 && errno == EINTR) continue;
-    if (n <= 0) {
-      if (n == 0) errno = EIO;
-      return false;
-    }
-    done += static_cast<std::size_t>(n);
-  }
-  return true;
+  return write_through(bytes, [fd, offset](std::string_view rest, std::size_t done) {
+    return ::pwrite(fd, rest.data(), rest.size(), static_cast<off_t>(offset + done));
+  });
 }
 
 // Where the last line of the bytes begins, its line end left out; 0 for a single line.
