@@ -9,8 +9,9 @@ namespace audio {
 namespace {
 
 // Reads a MIDI file's tracks as FluidSynth's player reads them, only as far as needed to find
-// where it looks for each track: the header is always 14 bytes, and a track ends at its
-// end-of-track event or after the length it gives, whichever comes first.
+// where it looks for each track: the header is always 14 bytes, and a track's events end at its
+// end-of-track event or once they reach the length it gives. The next track is looked for at
+// the end of that length, or after the last event where the events ran past it.
 class TrackWalk {
  public:
   explicit TrackWalk(const std::string& bytes) : bytes_(bytes) {}
@@ -35,7 +36,8 @@ class TrackWalk {
  private:
   std::uint32_t byte(std::size_t at) const { return static_cast<unsigned char>(bytes_[at]); }
 
-  // False where the player fails: the file ends inside the track, or an event is none.
+  // False where the player fails: the file ends inside the track, an event is none, or the
+  // length the track gives ends past the file's end.
   bool read_track() {
     if (at_ + 8 > bytes_.size()) return false;
     auto length = static_cast<std::int32_t>(byte(at_ + 4) << 24 | byte(at_ + 5) << 16 |
@@ -45,6 +47,11 @@ class TrackWalk {
     int running_status = 0;
     for (bool end = false; !end && static_cast<std::int64_t>(at_ - start) < length;) {
       if (!read_event(running_status, end)) return false;
+    }
+    // What is left of the length after the end-of-track event is skipped.
+    if (static_cast<std::int64_t>(at_ - start) < length) {
+      if (static_cast<std::uint64_t>(length) > bytes_.size() - start) return false;
+      at_ = start + static_cast<std::size_t>(length);
     }
     return true;
   }

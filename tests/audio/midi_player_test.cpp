@@ -213,12 +213,14 @@ TEST_F(MidiPlayerTest, AnotherChunkWhereATrackShouldBeEndsItsPlayAsAFailure) {
       header + std::string("XXXX\xFF\xFF\xFF\xFF\xFF\xFF\xFC\xFF\xFF", 13),
       header + std::string("\x00XY\x00\x00\x00\x00\x04", 8) + midi_file(96).substr(14),
       // Two tracks, the first ending before the length it gives: the second is looked for
-      // right after its end-of-track event.
-      std::string("MThd\x00\x00\x00\x06\x00\x01\x00\x02\x00\x60MTrk\x00\x00\x00\x10"
-                  "\x00\xFF\x2F\x00XXXX\xFF\xFF\xFF\xFF\xFF\xFF\xFC\xFF",
-                  38),
+      // at the end of that length, not at the track header that follows its end-of-track.
+      std::string("MThd\x00\x00\x00\x06\x00\x01\x00\x02\x00\x60MTrk\x00\x00\x00\x0C"
+                  "\x00\xFF\x2F\x00MTrk\x00\x00\x00\x00XXXX\xFF\xFF\xFF\xFC",
+                  42),
   };
   for (const std::string& bytes : cases) {
+    // Checked before the play, which would otherwise never end.
+    ASSERT_FALSE(audio::player_finds_tracks(bytes));
     folder.write("other.mid", bytes);
     ASSERT_TRUE(audio.media_player().open(folder.path() / "other.mid"));
     ASSERT_TRUE(audio.media_player().play());
