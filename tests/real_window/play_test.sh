@@ -18,14 +18,7 @@ close_window=$here/../install/close_window.py
 # shellcheck source=tests/real_window/virtual_display.sh
 . "$here/virtual_display.sh"
 work=$(mktemp -d)
-xvfb_pid=
-wm_pid=
-game_pid=
-stop() {
-  for pid in $game_pid $wm_pid $xvfb_pid; do kill "$pid" 2> /dev/null || true; done
-  rm -rf "$work"
-}
-trap stop EXIT
+trap 'stop_and_remove "$work"' EXIT
 
 fail() {
   echo "real_window: $*" >&2
@@ -64,6 +57,22 @@ button_at() {
 }
 walking_buttons_shown() { button_at 117x25+0+144; }
 
+# Clicks the place until the walking buttons are WANTED (shown or hidden), at most LIMIT times;
+# `clicks` tells how many it took. Fails when they are not so after the last.
+click_until_walking_buttons() {
+  local wanted=$1 limit=$2 x=$3 y=$4 now
+  clicks=0
+  for (( ; ; )); do
+    now=hidden
+    if walking_buttons_shown; then now=shown; fi
+    [ "$now" = "$wanted" ] && return 0
+    clicks=$((clicks + 1))
+    [ "$clicks" -le "$limit" ] || return 1
+    click "$x" "$y"
+    settle
+  done
+}
+
 click() { xdotool mousemove --window "$window" "$1" "$2" click 1; }
 # Return, pressed and released on the display's keyboard once the box has the focus. (Sent to
 # the window instead, the release fails when the box closes on the press, and the key stays
@@ -96,24 +105,12 @@ play() {
   walking_buttons_shown || fail "no walking buttons after NEW GAME"
 
   echo "-- walking until an enemy comes"
-  local steps=0
-  while walking_buttons_shown; do
-    steps=$((steps + 1))
-    [ "$steps" -le 80 ] || fail "no enemy came in 80 steps"
-    click 58 156
-    settle
-  done
-  echo "   an enemy after $steps steps"
+  click_until_walking_buttons hidden 80 58 156 || fail "no enemy came in 80 steps"
+  echo "   an enemy after $clicks steps"
 
   echo "-- fighting until a win or a death"
-  local turns=0
-  until walking_buttons_shown; do
-    turns=$((turns + 1))
-    [ "$turns" -le 60 ] || fail "the fight did not end in 60 turns"
-    click 178 156
-    settle
-  done
-  echo "   the fight ended after $turns turns"
+  click_until_walking_buttons shown 60 178 156 || fail "the fight did not end in 60 turns"
+  echo "   the fight ended after $clicks turns"
 
   echo "-- the land"
   click 58 204

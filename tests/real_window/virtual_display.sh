@@ -3,6 +3,18 @@
 # tools/bench/responsiveness.sh): a virtual X display with a window manager, a copy of the
 # built game, and waits for its windows. Needs Xvfb, openbox, xdotool and xprop.
 
+# The processes the scripts start: the display, its window manager and the game.
+xvfb_pid=
+wm_pid=
+game_pid=
+
+# Stops those processes and removes the work folder; for the scripts' exit.
+stop_and_remove() {
+  local work=$1
+  for pid in $game_pid $wm_pid $xvfb_pid; do kill "$pid" 2> /dev/null || true; done
+  rm -rf "$work"
+}
+
 # Starts Xvfb and openbox on a display of their own and exports DISPLAY; sets xvfb_pid and
 # wm_pid for the caller to stop. Fails, with Xvfb's message in WORK/xvfb.log, when the display
 # cannot start.
@@ -20,7 +32,6 @@ start_virtual_display() {
   DISPLAY=":$(head -n 1 "$work/display")"
   export DISPLAY
   openbox > /dev/null 2>&1 &
-  # shellcheck disable=SC2034 # the caller stops it
   wm_pid=$!
   # A window mapped while the window manager starts may stay unmapped: wait until it runs.
   for _ in $(seq 100); do

@@ -16,14 +16,7 @@ close_window=$here/../../tests/install/close_window.py
 . "$here/../../tests/real_window/virtual_display.sh"
 
 work=$(mktemp -d)
-xvfb_pid=
-wm_pid=
-game_pid=
-stop() {
-  for pid in $game_pid $wm_pid $xvfb_pid; do kill "$pid" 2> /dev/null || true; done
-  rm -rf "$work"
-}
-trap stop EXIT
+trap 'stop_and_remove "$work"' EXIT
 
 # A copy of the game with a new game's save, and a home of its own (zoom 1, no settings).
 copy_portable_game "$build" "$work/game"
