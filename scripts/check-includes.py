@@ -16,8 +16,8 @@ from pathlib import Path
 
 # The game's own folders under src/, toolkit-free.
 GAME = {"base", "toolkit", "state", "sound", "window", "road", "battle", "land", "story", "game"}
-# The folders that define members of the main window TForm1.
-TFORM1 = {"window", "road", "battle", "land"}
+# What the folders that define members of the main window TForm1 (window/ and the subsystem
+# folders) may include besides their own.
 TFORM1_USES = {"base", "toolkit", "state", "sound", "window"}
 
 # The layers from the bottom up, one row of HACKING.md's table each: the folders of the row (of
