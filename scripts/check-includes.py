@@ -1,48 +1,149 @@
 #!/usr/bin/env python3
-"""Checks that every #include follows the layers written down in HACKING.md, and that each
-target of src/, tools/ and tests/fakes/ links the targets of the folders its sources include,
-and no other.
+"""Checks that every #include follows the layers of LAYERS below, that HACKING.md's table of
+the layers is the one these rules give, and that each target of src/, tools/ and tests/fakes/
+links the targets of the folders its sources include, and no other.
 
-Prints each include that breaks a rule, with its file and line, and each link that is missing
-or too many, with its CMakeLists.txt; exits with 1 when there is any.
-Run from anywhere: scripts/check-includes.py [ROOT]
+Prints each include that breaks a rule, with its file and line, how HACKING.md's table differs,
+and each link that is missing or too many, with its CMakeLists.txt; exits with 1 when there is
+any. Run from anywhere: scripts/check-includes.py [ROOT]
+With --table it prints the table of the layers for HACKING.md instead, and checks nothing.
 """
 
+import difflib
 import re
 import sys
 from pathlib import Path
 
 # The game's own folders under src/, toolkit-free.
 GAME = {"base", "toolkit", "state", "sound", "window", "road", "battle", "land", "story", "game"}
-# The folders that define members of the main window TForm1.
-TFORM1 = {"window", "road", "battle", "land"}
+# What the folders that define members of the main window TForm1 (window/ and the subsystem
+# folders) may include besides their own.
 TFORM1_USES = {"base", "toolkit", "state", "sound", "window"}
 
-# For each folder (of src/, or a path under the root), the folders whose headers it may
-# include by "folder/file.h".
-ALLOWED = {
-    "src/base": {"base"},
-    "src/toolkit": {"toolkit"},
-    "src/state": {"state", "base", "toolkit"},
-    "src/sound": {"sound", "state", "base", "toolkit"},
-    "src/story": {"story", "state", "sound", "base", "toolkit"},
-    "src/game": GAME,
-    "src/qt": {"qt", "toolkit", "base"},
-    "src/audio": {"audio", "toolkit", "base"},
-    "src/headless": {"headless", "toolkit", "base"},
-    "src/main.cpp": GAME | {"qt", "audio"},
-    "tests/fakes": {"fakes", "headless", "toolkit", "base"},
-    "tools/replay": {"replay", "headless"} | GAME,
-    "tools/datagen": {"datagen", "state", "base"},
-    "tools/bench": {"bench", "datagen", "fakes", "qt", "audio"} | GAME,
-    "fuzz": {"state", "story", "base", "audio", "qt"},
-}
-for folder in TFORM1:
-    ALLOWED["src/" + folder] = TFORM1_USES | {folder}
+# The layers from the bottom up, one row of HACKING.md's table each: the folders of the row (of
+# src/, or paths under the root), what they hold, the folders whose headers they may include by
+# "folder/file.h" besides their own (None: any), and the libraries whose own headers they may
+# include. A file follows the row of its longest listed prefix.
+LAYERS = [
+    (("src/base",), "helpers under the game: Shift-JIS texts, whole-file reading, the safe "
+     "replacement and copying of a file, the texts of failed file operations, the lock that "
+     "keeps a second program off a folder", set(), ()),
+    (("src/toolkit",), "the small layer the game asks of a window toolkit, a clock, a random "
+     "source and sound", set(), ()),
+    (("src/state",), "the player record, tables, new game, save and data files, rank, the list "
+     "of the game's sounds and pictures", {"base", "toolkit"}, ()),
+    (("src/sound",), "`play_se`, `play_bgm`, the music loop", {"state", "base", "toolkit"}, ()),
+    (("src/window",), "the main window `TForm1`: its design, start-up, title screen, status "
+     "panel, message line", TFORM1_USES, ()),
+    (("src/road", "src/battle", "src/land"), "more members of `TForm1`, one subsystem each (not "
+     "layers: see below)", TFORM1_USES, ()),
+    (("src/story",), "the story window `TForm2`; it sees the main window only through "
+     "`story/main_window.h`", {"state", "sound", "base", "toolkit"}, ()),
+    (("src/game",), "the `Application`: the game state and both windows, wired together", GAME,
+     ()),
+    (("src/qt",), "the toolkit on Qt 6 Widgets", {"toolkit", "base"}, ("Qt",)),
+    (("src/audio",), "the toolkit's sound on SDL2 and FluidSynth", {"toolkit", "base"},
+     ("SDL2", "FluidSynth")),
+    (("src/headless",), "the toolkit in memory, writing every change to one tape: the game "
+     "without a display, a sound device or real time", {"toolkit", "base"}, ()),
+    (("src/main.cpp",), "start-up: the one place that knows both the game and the back ends",
+     GAME | {"qt", "audio"}, ("Qt",)),
+    (("tests/fakes",), "what only the tests need: the scripted random source, temporary "
+     "folders, special files, checks as another user", {"headless", "toolkit", "base"}, ()),
+    (("tools/replay",), "the replay tool and the player that writes a whole game's script",
+     {"headless"} | GAME, ()),
+    (("tools/datagen",), "the data generator", {"state", "base"}, ()),
+    (("tools/bench",), "the benchmark", {"datagen", "fakes", "qt", "audio"} | GAME, ("Qt",)),
+    (("fuzz",), "the libFuzzer targets, one for each reader of a file",
+     {"state", "story", "base", "audio", "qt"}, ("Qt", "SDL2")),
+    (("tests/qt",), "the tests of the toolkit on Qt", None, ("Qt",)),
+    (("tests/audio",), "the tests of the sound output", None, ("SDL2", "FluidSynth")),
+    (("tests",), "the other tests", None, ()),
+]
 
-# Where the window toolkit's and the sound libraries' own headers may appear.
-BACK_END_HEADER = re.compile(r"<(Q[A-Za-z]*(/[A-Za-z]+)?|SDL[^>]*|fluidsynth[^>]*)(\.h)?>")
-BACK_ENDS = ("src/qt", "src/audio", "src/main.cpp", "tests/qt", "tests/audio", "tools/bench", "fuzz")
+
+def own_name(folder: str):
+    """The name a folder's own headers are included by: its last part, for a folder of src/,
+    tools/ or tests/; none for a single file or a folder at the root."""
+    parts = folder.split("/")
+    return parts[-1] if len(parts) == 2 and "." not in parts[-1] else None
+
+
+# For each folder, the folders whose headers it may include (None: any), and the libraries.
+ALLOWED = {}
+LIBRARIES = {}
+for row_folders, _, row_uses, row_libraries in LAYERS:
+    for row_folder in row_folders:
+        own = own_name(row_folder)
+        ALLOWED[row_folder] = None if row_uses is None else row_uses | ({own} if own else set())
+        LIBRARIES[row_folder] = set(row_libraries)
+
+# The window toolkit's and the sound libraries' own headers.
+LIBRARY_HEADERS = {
+    "Qt": re.compile(r"<Q[A-Za-z]*(/[A-Za-z]+)?(\.h)?>"),
+    "SDL2": re.compile(r"<SDL[^>]*>"),
+    "FluidSynth": re.compile(r"<fluidsynth[^>]*>"),
+}
+
+# The order in which the table names the folders a row may include.
+FOLDER_ORDER = ["base", "toolkit", "state", "sound", "window", "road", "battle", "land", "story",
+                "game", "qt", "audio", "headless", "fakes", "replay", "datagen", "bench"]
+
+
+def may_include(row_folders, uses, libraries) -> str:
+    """The table's column "may include" of a row."""
+    if uses is None:
+        return ", ".join(["every folder"] + list(libraries))
+    owns = {own_name(f) for f in row_folders} - {None}
+    shown = set(uses)
+    names = ["its own folder"] if len(owns) > 1 else []
+    if len(owns) == 1:
+        own = owns.pop()
+        shown.add(own)
+        if not (own in GAME and GAME <= shown):
+            names.append(f"`{own}`")
+            shown.remove(own)
+    if GAME <= shown:
+        names.append("the game folders")
+        shown -= GAME
+    names += [f"`{name}`" for name in sorted(shown, key=FOLDER_ORDER.index)]
+    return ", ".join(names + list(libraries))
+
+
+def layer_table() -> str:
+    """HACKING.md's table of the layers, as the rules above give it."""
+    lines = ["| folder | what it holds | may include |", "|---|---|---|"]
+    for row_folders, holds, uses, libraries in LAYERS:
+        shown = ", ".join(f"`{f}`" if "." in f else f"`{f}/`" for f in row_folders)
+        lines.append(f"| {shown} | {holds} | {may_include(row_folders, uses, libraries)} |")
+    return "\n".join(lines) + "\n"
+
+
+def hacking_table(root: Path) -> str:
+    """The table that stands in HACKING.md under "## Layers": its first run of lines that
+    start with "|"."""
+    text = (root / "HACKING.md").read_text(encoding="utf-8")
+    section = text.split("\n## Layers\n", 1)[-1]
+    table = []
+    for line in section.splitlines():
+        if line.startswith("|"):
+            table.append(line)
+        elif table or line.startswith("## "):
+            break
+    return "\n".join(table) + "\n" if table else ""
+
+
+def table_fault(root: Path) -> str:
+    """Why HACKING.md's table of the layers differs from the rules here, or an empty string."""
+    written, ruled = hacking_table(root), layer_table()
+    if written == ruled:
+        return ""
+    diff = difflib.unified_diff(written.splitlines(), ruled.splitlines(), "HACKING.md",
+                                "scripts/check-includes.py --table", lineterm="")
+    return ("HACKING.md: its table of the layers differs from the rules of "
+            "scripts/check-includes.py; put the output of scripts/check-includes.py --table in "
+            "its place\n" + "\n".join(diff))
+
 
 INCLUDE = re.compile(r'^\s*#\s*include\s*([<"][^>"]+[>"])')
 
@@ -54,18 +155,16 @@ def rule_for(relative: str):
         key = "/".join(parts[:n])
         if key in ALLOWED:
             return key, ALLOWED[key]
-    if parts[0] == "tests":
-        return "tests", None  # tests sit on top: every folder
     raise SystemExit(f"{relative}: its folder has no rule in scripts/check-includes.py")
 
 
 def breaks(file: Path, relative: str, target: str, layer: str, allowed) -> str:
     """Why the include breaks a rule, or an empty string."""
     if target.startswith("<"):
-        back_end = BACK_END_HEADER.fullmatch(target)
-        if back_end and not relative.startswith(BACK_ENDS):
-            return ("the toolkit's and the sound libraries' headers belong to qt/, audio/, main.cpp "
-                    "and their tests, the benchmark and the fuzz targets")
+        for library, header in LIBRARY_HEADERS.items():
+            if header.fullmatch(target) and library not in LIBRARIES.get(layer, set()):
+                places = ", ".join(f for f, libraries in LIBRARIES.items() if library in libraries)
+                return f"{library}'s headers belong to {places} alone"
         return ""
     path = target.strip('"')
     if "/" not in path:
@@ -197,7 +296,11 @@ def link_faults(root: Path):
 
 
 def main() -> int:
-    root = Path(sys.argv[1] if len(sys.argv) > 1 else Path(__file__).resolve().parent.parent)
+    arguments = sys.argv[1:]
+    if arguments[:1] == ["--table"]:
+        print(layer_table(), end="")
+        return 0
+    root = Path(arguments[0] if arguments else Path(__file__).resolve().parent.parent)
     faults = 0
     for top in ("src", "tests", "tools", "fuzz"):
         for file in sorted((root / top).rglob("*")):
@@ -215,12 +318,15 @@ def main() -> int:
                     faults += 1
     if faults:
         print(f"{faults} include(s) break the rules of HACKING.md")
+    table = table_fault(root)
+    if table:
+        print(table)
     links = list(link_faults(root))
     for fault in links:
         print(fault)
     if links:
         print(f"{len(links)} link(s) differ from what the sources include (HACKING.md, Targets)")
-    return 1 if faults or links else 0
+    return 1 if faults or table or links else 0
 
 
 if __name__ == "__main__":

@@ -16,6 +16,7 @@ constexpr std::size_t kMaxReadBytes = std::size_t{64} << 20;
 // cannot be opened, and a file larger than kMaxReadBytes is refused before it is read.
 FileResult read_file(const std::filesystem::path& file, std::string& bytes);
 
+// QUIRK(mended): a write cut off leaves the old file, or in place one that never loads whole.
 // Replaces the file with bytes so that it holds either its old or its new content, never a
 // part: the bytes go to a new file in the same folder, which is flushed to the disk and then
 // renamed over the old one. On failure the old file is untouched and the new one removed.

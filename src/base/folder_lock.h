@@ -1,4 +1,5 @@
 #pragma once
+// QUIRK(mended): a second copy of the game never plays on the same save.
 // One program at a time on a folder: an exclusive lock held while the object lives.
 
 #include <filesystem>

@@ -58,8 +58,9 @@ void TForm1::hatena_bClick() {
   end_of_turn();
 }
 
-// Temples do not count as owned; with no owned plot the target is metre 0. It rolls no step
-// event, and the target may lie behind the player or be where the player stands.
+// Temples do not count as owned. QUIRK(kept): with no owned plot the target is metre 0, behind
+// the first; the warp rolls no step event, and the target may lie behind the player or be where
+// the player stands.
 void TForm1::warp() {
   std::int32_t target = 0;
   for (int k = 0; k <= state::kLastClearedPlot; ++k) {

@@ -57,7 +57,7 @@ void TForm1::win() {
   }
   win_job_level();
   leave_battle();
-  // Not capped here: the next status refresh caps it.
+  // QUIRK(kept): Not capped here: the next status refresh caps it.
   my.hp += my.max_hp / 5;
   count_win();
 }
@@ -95,7 +95,7 @@ void TForm1::win_money() {
 void TForm1::win_job_level() {
   std::int32_t job = my.job;
   bool drawn = platform_.random.below(job) == 0;
-  // A job number from outside the table of job levels has no level to raise.
+  // QUIRK(mended): A job number from outside the table of job levels has no level to raise.
   if (!drawn || job == state::job::kNone || !my.job_lv.holds(job)) return;
   if (my.job_lv.get(job) >= state::job::kMasteredLevel) return;
   const std::string& name = game_.jobs.get(job);
@@ -112,8 +112,9 @@ void TForm1::count_win() {
   my.wins += 1;
   if (my.wins < my.story + 10) return;
   my.wins = 0;
-  // The final chapter comes from the end of the road, never from a win. A count below the first
-  // chapter (an edited save) climbs back towards it without opening chapters that do not exist.
+  // The final chapter comes from the end of the road, never from a win. QUIRK(mended): A count
+  // below the first chapter (an edited save) climbs back towards it without opening chapters
+  // that do not exist.
   if (my.story < state::kLastWinChapter) {
     my.story += 1;
     if (my.story >= state::kFirstChapter) open_story(my.story);
@@ -123,12 +124,12 @@ void TForm1::count_win() {
 void TForm1::die() {
   play_se(state::se::die);
   if (rises(my.job, platform_.random)) {
-    // The fight goes on with the player at 0 HP or below.
+    // QUIRK(kept): The fight goes on with the player at 0 HP or below.
     show_msg(lit("死んでしまったぞ・・・!"));
     show_msg(moji_l.text() + "\r" + lit("・・・・ネクロマンスの力で復活した！！"));
     return;
   }
-  // Without its picture the death goes on with all its losses.
+  // QUIRK(mended): Without its picture the death goes on with all its losses.
   if (bak.load(state::cg_file(platform_.base_dir, state::pic::die))) grow_picture();
   show_msg(lit("死んでしまったぞ・・・!"));
   cg.clear();
@@ -148,8 +149,8 @@ void TForm1::die() {
     my.point -= 5;
   }
   show_msg(lit("5m戻されてしまった。"));
-  // Compared before subtracting, so that the lowest positions of an edited save do not wrap
-  // round to the highest.
+  // QUIRK(mended): Compared before subtracting, so that the lowest positions of an edited save
+  // do not wrap round to the highest.
   my.dist = my.dist <= kMetresBackAtDeath ? state::kFirstMetre : my.dist - kMetresBackAtDeath;
   leave_battle();
   my.hp = 1;

@@ -17,7 +17,7 @@ constexpr int kExtraMp = 10;
 
 }  // namespace
 
-// One level at most per call; experience past 100 is dropped.
+// QUIRK(kept): One level at most per call; experience past 100 is dropped.
 void TForm1::lv_up() {
   refresh_status();
   if (my.exp >= kExpPerLevel) {
@@ -28,7 +28,7 @@ void TForm1::lv_up() {
     my.max_hp += a;
     std::int32_t b = platform_.random.below(2);
     my.max_mp += b;
-    // The MP line shows also when it grew by 0.
+    // QUIRK(kept): The MP line shows also when it grew by 0.
     show_msg(lit("LVup!!\rHPが") + std::to_string(a) + lit("増えた") + "\r" + lit("MPが") +
              std::to_string(b) + lit("増えた"));
     my.point += 2;

@@ -42,7 +42,7 @@ bool TForm1::refuse_without_mp(int cost) {
   return true;
 }
 
-// May raise HP past its maximum: the status refresh lowers it.
+// QUIRK(kept): May raise HP past its maximum: the status refresh lowers it.
 void TForm1::heal() {
   std::int32_t amount = 10;
   if (my.job == state::job::kSister)

@@ -82,13 +82,14 @@ void TForm1::sword_blow() {
   hit_enemy(d);
 }
 
-// Follows every swing, a miss too, and also a blow that has already beaten the enemy.
+// QUIRK(kept): Follows every swing, a miss too, and also a blow that has already beaten the
+// enemy.
 void TForm1::second_blow() {
   flash_cg();
   hit_enemy((my.lv + platform_.random.below(3)) / 2 + my.job_lv.get(state::job::kMaster));
 }
 
-// The enemy's HP is not clamped: it may go below 0.
+// QUIRK(kept): The enemy's HP is not clamped: it may go below 0.
 void TForm1::hit_enemy(int damage) {
   show_msg(std::to_string(damage) + lit("ダメージHit!"));
   game_.enemy.hp -= damage;

@@ -9,8 +9,9 @@ namespace window {
 
 using sjis::lit;
 
-// Only owned land has an inn. A saved game may put the player on a plot of a kind the game does
-// not know, which keeps the caption of the metre before: there the click is refused.
+// Only owned land has an inn. QUIRK(mended): A saved game may put the player on a plot of a
+// kind the game does not know, which keeps the caption of the metre before: there the click is
+// refused.
 void TForm1::stay_at_inn() {
   if (my.land.get(my.dist) != state::owned) {
     play_se(state::se::but);
@@ -24,7 +25,7 @@ void TForm1::stay_at_inn() {
   play_se(state::se::sleep);
   my.gold -= my.lv;
   moji_l.set_text(lit("zzZZZZ..\r少し回復した"));
-  // HP and MP may pass their maxima here; the next refresh lowers them.
+  // QUIRK(kept): HP and MP may pass their maxima here; the next refresh lowers them.
   my.hp += my.max_hp / 3;
   my.mp += my.max_mp / 4 + 1;
 }

@@ -1,5 +1,5 @@
-// The land button acts on the plot under the player. Its caption, set by the status refresh
-// from the plot's kind, decides what a click does.
+// The land button acts on the plot under the player. QUIRK(kept): Its caption, set by the
+// status refresh from the plot's kind, decides what a click does.
 
 #include <string>
 

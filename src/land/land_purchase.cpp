@@ -33,10 +33,10 @@ bool stone_lies_at(std::int32_t dist) {
 
 }  // namespace
 
-// Only a lawless plot that lies in land is for sale. A saved game may put the player on a
-// metre outside land, where nothing could be bought and the price could even be negative, or
-// on a plot of a kind the game does not know, which keeps the caption of the metre before:
-// there the click is refused before any question.
+// Only a lawless plot that lies in land is for sale. QUIRK(mended): A saved game may put the player
+// on a metre outside land, where nothing could be bought and the price could even be negative, or
+// on a plot of a kind the game does not know, which keeps the caption of the metre before: there
+// the click is refused before any question.
 void TForm1::buy_land() {
   if (!my.land.holds(my.dist) || my.land.get(my.dist) != state::lawless) {
     play_se(state::se::but);

@@ -15,7 +15,7 @@ using sjis::lit;
 constexpr std::int32_t kUpperJobsFrom = 70;  // metre
 constexpr std::int32_t kSpecialJobLevels = 60;
 
-// Wraps as the game's 32-bit integers do when a saved game holds huge levels.
+// QUIRK(kept): Wraps as the game's 32-bit integers do when a saved game holds huge levels.
 std::int32_t sum_of_job_levels_1_to_12(const state::tmy& my) {
   std::int32_t sum = 0;
   for (int job = 1; job <= 12; ++job) sum += my.job_lv.get(job);
@@ -24,8 +24,8 @@ std::int32_t sum_of_job_levels_1_to_12(const state::tmy& my) {
 
 }  // namespace
 
-// Only a temple opens the box; on a plot of a kind the game does not know, which keeps the
-// caption of the metre before, the click is refused.
+// Only a temple opens the box. QUIRK(mended): on a plot of a kind the game does not know, which
+// keeps the caption of the metre before, the click is refused.
 void TForm1::open_temple() {
   if (my.land.get(my.dist) != state::temple) {
     play_se(state::se::but);
@@ -33,7 +33,7 @@ void TForm1::open_temple() {
   }
   job_box.move(0, 0);
   play_se(state::se::key);
-  // "貴方なた" kept as the game spells it.
+  // QUIRK(kept): "貴方なた" spelled as the game spells it.
   moji_l.set_text(lit("どの人生を送りますか？\r貴方なたは今【") + game_.jobs.get(my.job) +
                   lit("】です。"));
   job_box.set_visible(true);

@@ -25,9 +25,10 @@ bool any_named_enemy(const state::GameState& game) {
 
 }  // namespace
 
-// On owned land and temples one roll in three stays quiet. With no named enemy among the
-// entries the redraw looks at (a name file that names none of them) no enemy can come at all:
-// the step stays quiet rather than starting a fight without an opponent or drawing for ever.
+// On owned land and temples one roll in three stays quiet. QUIRK(mended): With no named enemy
+// among the entries the redraw looks at (a name file that names none of them) no enemy can come
+// at all: the step stays quiet rather than starting a fight without an opponent or drawing for
+// ever.
 void TForm1::enemy_event() {
   if (my.land.get(my.dist) != state::lawless && platform_.random.below(kOwnedLandRoll) == 0) {
     return;

@@ -1,5 +1,6 @@
-// What a step may find: the blue and red drugs, gold dust, and the curse. None of them caps
-// HP or MP: the next refresh of the status panel does, so a raised value shows once.
+// What a step may find: the blue and red drugs, gold dust, and the curse.
+// QUIRK(kept): None of them caps HP or MP: the next refresh of the status panel does, so a
+// raised value shows once.
 
 #include "base/sjis.h"
 #include "state/media_files.h"

@@ -8,8 +8,8 @@
 
 namespace window {
 
-// A picture that cannot be read leaves bak black, so the picture area shows black and the
-// event goes on to its end.
+// QUIRK(mended): A picture that cannot be read leaves bak black, so the picture area shows
+// black and the event goes on to its end.
 void TForm1::show_pic(const std::string& file) {
   if (!bak.load(state::cg_file(platform_.base_dir, file))) {
     toolkit::Canvas& c = bak.canvas();

@@ -33,9 +33,9 @@ void TForm1::arrive_at_inn() {
   play_se(state::se::sleep);
 }
 
-// The final chapter once the story has come far enough; otherwise back to metre 50. After the
-// final chapter nothing shows the walking and fighting buttons again in this run; a final
-// chapter that cannot be read leaves them, so that the walk goes on.
+// The final chapter once the story has come far enough; otherwise back to metre 50.
+// QUIRK(kept): After the final chapter nothing shows the walking and fighting buttons again in
+// this run; a final chapter that cannot be read leaves them, so that the walk goes on.
 void TForm1::reach_road_end() {
   if (my.story >= state::kLastWinChapter) {
     play_se(state::se::two);

@@ -27,7 +27,7 @@ constexpr int kFallPause = 400;  // ms
 // The picture moved up by ten pixels; the ten rows below it keep what they showed.
 constexpr toolkit::Rect kTenPixelsHigher = {0, -10, 100, 90};
 
-// Never below the first metre, and without wrapping round at the lowest position.
+// Never below the first metre. QUIRK(mended): no wrapping round at the lowest position.
 std::int32_t thrown_back(std::int32_t dist, std::int32_t n) {
   return static_cast<std::int32_t>(std::max<std::int64_t>(std::int64_t{dist} - n, kFirstMetre));
 }
@@ -37,7 +37,7 @@ std::int32_t thrown_back(std::int32_t dist, std::int32_t n) {
 void TForm1::trap_event() {
   show_pic(state::pic::otosi);
   show_msg(lit("落とし穴だ!!"));
-  // Drawn for every job, also for the one that always escapes.
+  // QUIRK(kept): Drawn for every job, also for the one that always escapes.
   std::int32_t r = platform_.random.below(kEscapeRoll);
   if (r == 0 || my.job == state::job::kWildChild) {
     show_msg(lit("・・・すぐに避けたので落ちなかった。"));

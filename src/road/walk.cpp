@@ -25,8 +25,8 @@ std::int32_t one_metre_forward(std::int32_t dist) {
   return dist < state::kLastPlot ? dist + 1 : dist;
 }
 
-// The lowest position an edited save can hold stays where it is rather than wrapping round to
-// the highest; the inn then brings it back to the first metre.
+// QUIRK(mended): The lowest position an edited save can hold stays where it is rather than
+// wrapping round to the highest; the inn then brings it back to the first metre.
 std::int32_t one_metre_back(std::int32_t dist) {
   return dist > std::numeric_limits<std::int32_t>::min() ? dist - 1 : dist;
 }
@@ -60,7 +60,7 @@ void TForm1::back_bClick() {
     arrive_at_inn();
     return;
   }
-  // Drawn on every step, also on the first metre, which is always quiet.
+  // QUIRK(kept): Drawn on every step, also on the first metre, which is always quiet.
   std::int32_t r = platform_.random.below(kBackStepEventOdds);
   if (r != 0 && my.dist != kFirstMetre) step_event();
 }

@@ -5,6 +5,7 @@
 namespace sound {
 
 namespace {
+// QUIRK(kept): channel 1 is opened with channel 0 and never used.
 constexpr unsigned kChannelMask = 0b11;  // a bit per channel: channels 0 and 1
 constexpr int kEffectChannel = 0;
 }  // namespace
@@ -42,7 +43,8 @@ void GameSound::play_bgm(const std::string& sjis_name) {
     return;
   }
   if (sjis_name.empty()) return;
-  // A name that would leave dat is refused like a missing file: the old music ends all the same.
+  // QUIRK(mended): A name that would leave dat is refused like a missing file: the old music
+  // ends all the same.
   if (!state::is_plain_file_name(sjis_name)) {
     media_player_.close();
     return;

@@ -32,7 +32,7 @@ class GameSound {
   // name that is no plain file name of dat plays nothing and ends the music that was open.
   void play_bgm(const std::string& sjis_name);
   // The end of a play of the music: a piece that played to its end starts again while the
-  // main window is shown.
+  // main window is shown. QUIRK(kept): one that ends while the story is up stays silent.
   void mid_pNotify(toolkit::NotifyOutcome outcome);
   // Releases every wave kept (the main window is going away).
   void release_waves();

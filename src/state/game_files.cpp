@@ -77,6 +77,7 @@ void GameFiles::load_data(GameState& game, toolkit::Ui& ui) {
   }
 }
 
+// QUIRK(mended): a my.dat that does not load whole gives way to a backup that does.
 // A my.dat that loads whole is the save. Otherwise the backup stands in for it when it loads
 // whole; failing that, the game goes on with what my.dat gave, after its error box. A damaged
 // my.dat is kept aside at the first save either way.
@@ -142,6 +143,7 @@ Saved GameFiles::save_data(const GameState& game, toolkit::Ui& ui) {
   return Saved::everything;
 }
 
+// QUIRK(mended): a damaged my.dat is copied aside before a save replaces it.
 // Copies the damaged my.dat to the first free my.dat.damaged name before anything replaces it.
 // The save does not go on while it cannot be kept, unless the player agrees.
 bool GameFiles::keep_damaged_save_aside(toolkit::Ui& ui) {
@@ -174,6 +176,7 @@ bool GameFiles::agree_to_replace_damaged_save(const base::FileResult& copied, to
   return true;
 }
 
+// QUIRK(mended): the save the run started from is kept as my.dat.bak.
 // my.dat.bak is the save the game started from, written at the first close of the run, before
 // my.dat is touched: where the folder takes no new files and both are rewritten in place, a
 // whole copy of one of them is on the disk at every moment. A backup that cannot be written

@@ -18,7 +18,7 @@ enum LandKind : std::int32_t { lawless = 0, owned = 1, temple = 2 };
 struct tmy {
   std::string name;         // the player's name, first in the status text
   std::int32_t job = 0;     // job number: 0 the starting job, 1 to 13 by reincarnation
-  std::int32_t misc_n = 0;  // kept unused: only carried through the save file
+  std::int32_t misc_n = 0;  // QUIRK(kept): unused, only carried through the save file
   std::int32_t lv = 0;      // level
   std::int32_t max_hp = 0;  // maximum HP
   std::int32_t max_mp = 0;  // maximum MP; 3 shows the magic button, 5 the Extra button
@@ -31,7 +31,7 @@ struct tmy {
   std::int32_t ten = 0;     // reincarnation stones (転生石) held
   std::int32_t magic = 0;   // 1 once the heal magic was announced; lv_up announces it once
   std::int32_t extra = 0;   // 1 once the Extra was announced; lv_up announces it once
-  std::array<std::uint8_t, 513> misc_b{};  // kept unused: only carried through the save file
+  std::array<std::uint8_t, 513> misc_b{};  // QUIRK(kept): unused, carried through the save
   Table<std::int32_t, kPlots> land;        // land kind of each metre (LandKind)
   Table<std::int32_t, 101> job_lv;         // job level per job number, 5 is mastered
   std::int32_t point = 0;                  // score points, for the rank title

@@ -24,6 +24,7 @@ inline constexpr std::int32_t kSpecial = 13;      // "ｻﾞﾝﾄﾞﾘｱ"
 // The highest job level: a job at this level is mastered and gains no more.
 inline constexpr std::int32_t kMasteredLevel = 5;
 
+// QUIRK(kept): the job levels above these are neither saved nor reset.
 // The job levels the save file carries and a new game resets: those of the job numbers below
 // this. The levels of the numbers above are neither saved nor reset.
 inline constexpr std::int32_t kSavedLevels = 51;

@@ -17,6 +17,7 @@ std::filesystem::path folder_of_link_target(const std::filesystem::path& link);
 std::filesystem::path dat_file(const std::filesystem::path& base, const std::string& sjis_name);
 // A picture of cg named by a Shift-JIS name.
 std::filesystem::path cg_file(const std::filesystem::path& base, const std::string& sjis_name);
+// QUIRK(mended): a name from the game's data never makes it read outside its folder.
 // True when the Shift-JIS name names a file right inside its folder: not empty, not "." or
 // "..", without a path separator of any platform and without a root or drive. The game's data
 // name files too, and must not make it read elsewhere.

@@ -11,6 +11,7 @@ inline constexpr std::int32_t kRoadEnd = 100;
 
 // The plots, one per metre from 0: the road's metres and more beyond its end.
 inline constexpr std::int32_t kPlots = 513;
+// QUIRK(mended): walking beyond the end of the road stops at the last plot.
 // The last plot. Forward steps beyond the end of the road (one per run after the final chapter)
 // stop here, so walking never leaves the plots.
 inline constexpr std::int32_t kLastPlot = kPlots - 1;

@@ -17,6 +17,7 @@ struct SaveReading : base::FileResult {
   bool whole = false;
 };
 
+// QUIRK(kept): a bad number line or an early end leaves the record part read, as in the game.
 // Fills the record from the file's bytes in line order. A number line that holds no number
 // ends the reading with a failure; the fields read before it keep their new values and the
 // rest keep theirs. A file that ends early leaves 0 in the numbers it does not reach.

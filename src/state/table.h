@@ -1,6 +1,7 @@
 #pragma once
 // Tables that the game indexes with values read from the save file.
 //
+// QUIRK(mended): an index read from the save never reaches outside its table.
 // The save file may hold any number where a metre, a job or an enemy number belongs, and the
 // game keeps such values as they are. So no index is trusted: reading outside a table gives
 // the empty value (0, or the empty text), and writing outside it is dropped.

@@ -1,4 +1,5 @@
 #pragma once
+// QUIRK(kept): the game's own line rules, a lone LF and a byte 26 among them.
 // Reads the game's text files by their line rules: a line ends at CR, an LF right after that
 // CR belongs to the line end, an LF alone does not end a line, and a byte 26 ends the file.
 

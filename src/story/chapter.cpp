@@ -25,7 +25,8 @@ bool TForm2::open_story(int n) {
   return true;
 }
 
-// A chapter that runs past its last record ends there as if the next record read "end".
+// QUIRK(mended): A chapter that runs past its last record ends there as if the next record read
+// "end".
 void TForm2::next_line() {
   for (;;) {
     if (story_pos > kLastRecord) {

@@ -22,10 +22,10 @@ struct tstory {
 constexpr int kStoryRecords = 513;
 using StoryLines = std::array<tstory, kStoryRecords>;
 
-// The longest text a record may hold. The story window shows about 150 bytes (five lines of
-// fifteen full-width characters) and the game's own texts hold at most 90. A longer text could
-// not be read whole, and typing it, two bytes every 15 ms, holds both windows still: this many
-// bytes take under eight seconds.
+// The longest text a record may hold. The story window shows about 150 bytes (five lines of fifteen
+// full-width characters) and the game's own texts hold at most 90. QUIRK(mended): A longer text
+// could not be read whole, and typing it, two bytes every 15 ms, holds both windows still: this
+// many bytes take under eight seconds.
 constexpr std::size_t kMaxTextBytes = 1024;
 
 // The records of a script's bytes: the first 1026 lines, two a record; a short file leaves

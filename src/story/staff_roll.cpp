@@ -20,7 +20,8 @@ constexpr toolkit::Rect kAboveBottomRow = {0, 0, 300, 199};
 
 }  // namespace
 
-// The roll stops at the line "end", and after the last line of the table when none reads "end".
+// The roll stops at the line "end". QUIRK(mended): When none reads "end", it stops after the
+// last line of the table.
 void TForm2::Timer1Timer() {
   ++roll_tick;
   if (roll_tick % kTicksPerLine == 1) {

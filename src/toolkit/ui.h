@@ -11,8 +11,9 @@
 
 namespace toolkit {
 
-// The answer of the confirmation dialog. Escape, its close box and the window manager's close
-// request all answer no: a question the player did not agree to agrees to nothing.
+// The answer of the confirmation dialog. QUIRK(mended): Escape, its close box and the window
+// manager's close request all answer no: a question the player did not agree to agrees to
+// nothing.
 enum class Answer { yes, no };
 
 class Ui : public ErrorBox {

@@ -64,11 +64,13 @@ void TForm1::refresh_status() {
 
   if (changed) show_record();
 
-  // 7. HP bar: the value before the maximum, so a raised value shows one refresh late.
+  // 7. HP bar. QUIRK(kept): the value before the maximum, so a raised value shows one refresh
+  // late.
   hp_l.set_progress(my.hp);
   hp_l.set_max_value(my.max_hp);
 
-  // 12, 13. Caps, after the texts: a raised value shows once before it is lowered.
+  // 12, 13. Caps. QUIRK(kept): after the texts, so a raised value shows once before it is
+  // lowered.
   if (my.hp > my.max_hp) my.hp = my.max_hp;
   if (my.mp > my.max_mp) my.mp = my.max_mp;
   if (my.job_lv.get(my.job) > state::job::kMasteredLevel)

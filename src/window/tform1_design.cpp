@@ -126,7 +126,7 @@ TForm1Design::TForm1Design(toolkit::Ui& ui)
                                .font = {.height = 13, .color = kSubtitleText, .style = italic}})),
       BitBtn2(start_box.add_button({.name = "BitBtn2",
                                     .geometry = {60, 132, 117, 29},
-                                    .text = "COUTINUE",  // kept as the game spells it
+                                    .text = "COUTINUE",  // QUIRK(kept): the game's spelling
                                     .glyph = state::ui_pic::glyph_continue})),
       BitBtn3(start_box.add_button({.name = "BitBtn3",
                                     .geometry = {60, 172, 117, 29},

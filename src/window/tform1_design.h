@@ -60,7 +60,7 @@ struct TForm1Design {
   toolkit::Button& Button12;  // job 12
   toolkit::Button& job_ex_b;  // job 13, the special job
 
-  toolkit::Button& Button16;  // outside the window: shows a message box
+  toolkit::Button& Button16;  // QUIRK(kept): outside the window, pressed by the keyboard alone
 };
 
 }  // namespace window

@@ -14,8 +14,8 @@ void TForm1::FormCreate() {
   load_data();
 }
 
-// A close that could not write everything keeps the window open once; the next one that fails
-// asks whether to quit without what failed.
+// QUIRK(mended): A close that could not write everything keeps the window open once; the next
+// one that fails asks whether to quit without what failed.
 bool TForm1::FormClose() {
   state::Saved saved = save_data();
   if (saved == state::Saved::everything) return true;
