@@ -25,7 +25,8 @@ cmake --install "$build" --prefix "$prefix" > /dev/null
 for file in bin/zandoria share/applications/zandoria.desktop share/man/man6/zandoria.6.gz \
   share/doc/zandoria/copyright share/doc/zandoria/changelog.gz \
   share/zandoria/dat/my.dat share/zandoria/dat/name.dat share/zandoria/dat/story1.dat \
-  share/zandoria/dat/key.wav share/zandoria/dat/theme.mid share/zandoria/cg/e0.bmp; do
+  share/zandoria/dat/key.wav share/zandoria/dat/theme.mid share/zandoria/cg/e0.bmp \
+  share/zandoria/en/dat/name.dat share/zandoria/en/dat/story1.dat; do
   [ -f "$prefix/$file" ] || fail "$file is not installed"
 done
 for size in 16 32 48 64 128 256; do

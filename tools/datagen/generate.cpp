@@ -37,14 +37,22 @@ using Names = std::set<std::string>;
 constexpr int kIconArtSize = 16;
 constexpr std::array<int, 6> kIconSizes = {16, 32, 48, 64, 128, 256};
 
-// The run's output folders and the names written into each.
+// The folder of the English edition's sources under assets/ and of its data under the output:
+// its texts and story scripts, assets/en/text/ written into en/dat/. It shares the Japanese
+// edition's pictures, sounds and tunes.
+constexpr const char* kEnglish = "en";
+
+// The run's output folders and the names written into each: dat/ holds the Japanese texts and
+// story scripts with the sounds and tunes, en/dat/ the English texts and story scripts.
 struct Output {
   fs::path dat;
+  fs::path en_dat;
   fs::path cg;
   fs::path ui;
   fs::path icons;
   fs::path new_game;
   Names dat_names;
+  Names en_dat_names;
   Names cg_names;
   int files_written = 0;
 };
@@ -81,18 +89,15 @@ std::string text_file_of(const fs::path& source, const std::vector<std::string>&
   }
 }
 
-// Writes name.dat, job.dat and staff.dat; returns the pictures that the named enemies need in
-// cg.
-Names write_texts(const fs::path& text, Output& out) {
+// Writes one edition's name.dat, job.dat and staff.dat into `dat`, adding them to `names`;
+// returns the pictures that the named enemies need in cg.
+Names write_texts(const fs::path& text, const fs::path& dat, Names& names, Output& out) {
   auto enemies = read_numbered_list(text / "enemies.txt", state::kNameLines);
-  put(out, out.dat, out.dat_names, "name.dat",
-      text_file_of(text / "enemies.txt", enemies, state::kNameLines));
+  put(out, dat, names, "name.dat", text_file_of(text / "enemies.txt", enemies, state::kNameLines));
   auto jobs = read_numbered_list(text / "jobs.txt", state::kJobLines);
-  put(out, out.dat, out.dat_names, "job.dat",
-      text_file_of(text / "jobs.txt", jobs, state::kJobLines));
+  put(out, dat, names, "job.dat", text_file_of(text / "jobs.txt", jobs, state::kJobLines));
   auto staff = read_staff_roll(text / "staff.txt", state::kStaffLines);
-  put(out, out.dat, out.dat_names, "staff.dat",
-      text_file_of(text / "staff.txt", staff, state::kStaffLines));
+  put(out, dat, names, "staff.dat", text_file_of(text / "staff.txt", staff, state::kStaffLines));
 
   Names enemy_pictures;
   for (std::size_t n = 0; n < enemies.size(); ++n) {
@@ -228,7 +233,9 @@ std::string script_file(const fs::path& source, const std::vector<StoryRecord>& 
   return text_file_of(source, lines, lines.size());
 }
 
-void write_story(const fs::path& story, Output& out) {
+// Writes one edition's story1.dat to story7.dat into `dat`, adding them to `names`; the
+// pictures and tunes they name are those of cg/ and dat/, shared by both editions.
+void write_story(const fs::path& story, const fs::path& dat, Names& names, Output& out) {
   Cast cast = read_cast(story / "cast.txt");
   for (int n = 1; n <= state::kFinalChapter; ++n) {
     fs::path source = story / ("chapter" + std::to_string(n) + ".txt");
@@ -236,8 +243,7 @@ void write_story(const fs::path& story, Output& out) {
     StoryFiles named = files_named(records);
     check_named(source, named.pictures, out.cg_names, "cg");
     check_named(source, named.tunes, out.dat_names, "dat");
-    put(out, out.dat, out.dat_names, "story" + std::to_string(n) + ".dat",
-        script_file(source, records));
+    put(out, dat, names, "story" + std::to_string(n) + ".dat", script_file(source, records));
   }
 }
 
@@ -262,14 +268,16 @@ bool write_default_save(Output& out) {
 
 GenerateSummary generate(const fs::path& assets, const fs::path& out_folder) {
   Output out{out_folder / "dat",
+             out_folder / kEnglish / "dat",
              out_folder / "cg",
              out_folder / "ui",
              out_folder / "icons",
              out_folder / "new_game",
              {},
              {},
+             {},
              0};
-  for (const auto& folder : {out.dat, out.cg, out.ui, out.new_game}) {
+  for (const auto& folder : {out.dat, out.en_dat, out.cg, out.ui, out.new_game}) {
     std::error_code error;
     fs::create_directories(folder, error);
     if (error) {
@@ -277,11 +285,14 @@ GenerateSummary generate(const fs::path& assets, const fs::path& out_folder) {
     }
   }
 
-  Names enemy_pictures = write_texts(assets / "text", out);
+  const fs::path en_text = assets / kEnglish / "text";
+  Names enemy_pictures = write_texts(assets / "text", out.dat, out.dat_names, out);
+  enemy_pictures.merge(write_texts(en_text, out.en_dat, out.en_dat_names, out));
   write_pictures(assets / "pictures", enemy_pictures, out);
   write_sounds(assets / "sounds", out);
   write_tunes(assets / "music", out);
-  write_story(assets / "text" / "story", out);
+  write_story(assets / "text" / "story", out.dat, out.dat_names, out);
+  write_story(en_text / "story", out.en_dat, out.en_dat_names, out);
   bool save_written = write_default_save(out);
   return {out.files_written, save_written};
 }
