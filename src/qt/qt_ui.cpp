@@ -9,6 +9,7 @@
 #include "qt/dialogs.h"
 #include "qt/display_text.h"
 #include "qt/fonts.h"
+#include "qt/keys.h"
 
 namespace qt {
 
@@ -89,7 +90,7 @@ toolkit::TimeSource QtUi::pause_time() {
 // although its key event waits for the handler's end like all input.
 int QtUi::speed() const {
   bool hurried =
-      hurry_on_shift_ && QGuiApplication::queryKeyboardModifiers().testFlag(Qt::ShiftModifier);
+      hurry_on_shift_ && QGuiApplication::queryKeyboardModifiers().testFlag(kHurryModifier);
   return hurried ? kHurriedSpeed : 1;
 }
 

@@ -11,6 +11,7 @@
 #include "qt/colors.h"
 #include "qt/display_text.h"
 #include "qt/fonts.h"
+#include "qt/keys.h"
 
 namespace qt {
 
@@ -78,10 +79,9 @@ QtWindow::QtWindow(const toolkit::WindowSpec& spec, const QString& pictures, boo
       main_(main),
       pause_(pause) {
   widget_->on_close_box = [this] { close(); };
-  add_zoom_key(QKeySequence(Qt::CTRL | Qt::Key_Plus), +1);
-  add_zoom_key(QKeySequence(Qt::CTRL | Qt::Key_Equal), +1);
-  add_zoom_key(QKeySequence(Qt::CTRL | Qt::Key_Minus), -1);
-  add_zoom_key(QKeySequence(Qt::CTRL | Qt::Key_0), 0);
+  for (const ZoomKey& zoom_key : kZoomKeys) {
+    add_zoom_key(QKeySequence(QKeyCombination(kZoomModifier, zoom_key.key)), zoom_key.step);
+  }
 }
 
 void QtWindow::add_zoom_key(const QKeySequence& keys, int step) {

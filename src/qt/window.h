@@ -1,7 +1,8 @@
 #pragma once
 // A top-level window: client area of the given size times its zoom, fixed, with a title bar that
-// holds only a close box, centred on the screen at every show and every change of zoom. Ctrl +
-// "+", Ctrl + "-" and Ctrl + "0" ask for a larger zoom, a smaller one and zoom 1.
+// holds only a close box, centred on the screen at every show and every change of zoom. The zoom
+// keys (qt/keys.h: Ctrl + "+", Ctrl + "-", Ctrl + "0") ask for a larger zoom, a smaller one and
+// zoom 1.
 
 #include <QString>
 #include <QWidget>
