@@ -2,7 +2,8 @@
 // loop (hurried while the player holds Shift) and a random source seeded from the clock. The files
 // lie beside the executable when a folder dat is there, else the game is installed: its data in the
 // installation, the player's files in the user's data folder. The windows open at the zoom of
-// `--zoom N`, else at the one the player last chose, kept in the user's settings.
+// `--zoom N`, else at the one the player last chose, kept in the user's settings. The signals
+// that ask a program to end close the main window: the game saves, then ends.
 
 #include <QApplication>
 #include <QCoreApplication>
@@ -24,6 +25,7 @@
 #include "base/sjis.h"
 #include "game/application.h"
 #include "qt/command_line.h"
+#include "qt/end_signals.h"
 #include "qt/fonts.h"
 #include "qt/qt_ui.h"
 #include "qt/zoom_settings.h"
@@ -110,6 +112,9 @@ int main(int argc, char** argv) {
     state::make_player_folder(folders);
     if (!app.start()) return 1;
     ui.after_first_frame([&sound] { sound.open_soon(); });
+    // A logout, a shutdown or kill (SIGTERM), a lost terminal (SIGHUP) or Ctrl+C (SIGINT)
+    // closes the main window as the window manager's close does, without asking.
+    qt::EndSignals end_signals([&ui] { ui.end_session(); });
     status = qapp.exec();
   }
   // The main window saved the game as it closed, and the game has released its waves and closed

@@ -142,10 +142,17 @@ bool QtWindow::visible() const {
 }
 
 bool QtWindow::close() {
-  if (on_close_ && !on_close_()) return false;
+  const bool agreed = !on_close_ || on_close_();
+  if (!agreed && !closing_for_good_) return false;
   widget_->hide();
-  if (main_) QCoreApplication::exit(0);
+  if (main_) QCoreApplication::exit(agreed ? 0 : 1);
   return true;
+}
+
+// Through the widget's close, the way a close box's request comes.
+void QtWindow::close_for_good() {
+  closing_for_good_ = true;
+  widget_->close();
 }
 
 void QtWindow::centre_on_screen() {
