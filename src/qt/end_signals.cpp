@@ -4,14 +4,14 @@
 #include <unistd.h>
 
 #include <cerrno>
-#include <csignal>
+#include <cstddef>
 #include <utility>
 
 namespace qt {
 
 namespace {
 
-constexpr int kEndSignals[] = {SIGTERM, SIGHUP, SIGINT};
+constexpr int kEndSignals[EndSignals::kCount] = {SIGTERM, SIGHUP, SIGINT};
 
 // The pipe's end the handler writes to; -1 while no EndSignals exists.
 volatile std::sig_atomic_t write_end = -1;
@@ -26,14 +26,6 @@ extern "C" void note_signal(int) {
   errno = saved_errno;
 }
 
-void set_action(void (*handler)(int)) {
-  struct sigaction action {};
-  action.sa_handler = handler;
-  sigemptyset(&action.sa_mask);
-  action.sa_flags = SA_RESTART;
-  for (int signal : kEndSignals) ::sigaction(signal, &action, nullptr);
-}
-
 }  // namespace
 
 EndSignals::EndSignals(std::function<void()> on_signal) : on_signal_(std::move(on_signal)) {
@@ -41,11 +33,21 @@ EndSignals::EndSignals(std::function<void()> on_signal) : on_signal_(std::move(o
   arrived_ = std::make_unique<QSocketNotifier>(pipe_[0], QSocketNotifier::Read);
   QObject::connect(arrived_.get(), &QSocketNotifier::activated, [this] { drain(); });
   write_end = pipe_[1];
-  set_action(note_signal);
+  struct sigaction noting {};
+  noting.sa_handler = note_signal;
+  sigemptyset(&noting.sa_mask);
+  noting.sa_flags = SA_RESTART;
+  for (std::size_t i = 0; i < kCount; ++i) {
+    ::sigaction(kEndSignals[i], nullptr, &before_[i]);
+    // A signal ignored from the start stays ignored, as nohup asks of SIGHUP.
+    if (before_[i].sa_handler != SIG_IGN) ::sigaction(kEndSignals[i], &noting, nullptr);
+  }
 }
 
 EndSignals::~EndSignals() {
-  set_action(SIG_DFL);
+  if (arrived_) {
+    for (std::size_t i = 0; i < kCount; ++i) ::sigaction(kEndSignals[i], &before_[i], nullptr);
+  }
   write_end = -1;
   arrived_.reset();
   for (int end : pipe_) {

@@ -6,6 +6,8 @@
 // program's answer on the UI thread, between the events it handles.
 
 #include <QSocketNotifier>
+#include <csignal>
+#include <cstddef>
 #include <functional>
 #include <memory>
 
@@ -13,10 +15,15 @@ namespace qt {
 
 class EndSignals final {
  public:
+  // SIGTERM, SIGHUP and SIGINT.
+  static constexpr std::size_t kCount = 3;
+
   // Needs the application object. From now on each of the signals runs `on_signal` on the UI
-  // thread instead of ending the program (once for signals that come together). One at a time.
+  // thread instead of ending the program (once for signals that come together), except a signal
+  // the program was started with ignored (nohup ignores SIGHUP), which stays ignored. One at a
+  // time.
   explicit EndSignals(std::function<void()> on_signal);
-  // Gives the signals back their default action.
+  // Gives the signals back the actions they had before.
   ~EndSignals();
   EndSignals(const EndSignals&) = delete;
   EndSignals& operator=(const EndSignals&) = delete;
@@ -26,6 +33,7 @@ class EndSignals final {
 
   std::function<void()> on_signal_;
   int pipe_[2] = {-1, -1};
+  struct sigaction before_[kCount] {};
   std::unique_ptr<QSocketNotifier> arrived_;
 };
 

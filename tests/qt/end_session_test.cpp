@@ -30,7 +30,20 @@ using std::chrono::milliseconds;
 
 constexpr int kEndSignals[] = {SIGTERM, SIGHUP, SIGINT};
 
+// Gives the signals their default action, whatever this process was started with; true.
+bool default_actions() {
+  for (int signal : kEndSignals) ::signal(signal, SIG_DFL);
+  return true;
+}
+
+void (*action_of(int signal))(int) {
+  struct sigaction action {};
+  ::sigaction(signal, nullptr, &action);
+  return action.sa_handler;
+}
+
 TEST(EndSignals, EachSignalRunsTheAnswerOnTheEventLoopOnceForSignalsThatComeTogether) {
+  default_actions();
   for (int signal : kEndSignals) {
     int answers = 0;
     {
@@ -42,10 +55,25 @@ TEST(EndSignals, EachSignalRunsTheAnswerOnTheEventLoopOnceForSignalsThatComeToge
       QCoreApplication::processEvents();
       EXPECT_EQ(answers, 1) << signal;
     }
-    struct sigaction action {};
-    ::sigaction(signal, nullptr, &action);
-    EXPECT_EQ(action.sa_handler, SIG_DFL) << signal;
+    EXPECT_EQ(action_of(signal), SIG_DFL) << signal;
   }
+}
+
+TEST(EndSignals, ASignalIgnoredFromTheStartStaysIgnored) {
+  default_actions();
+  ::signal(SIGHUP, SIG_IGN);
+  int answers = 0;
+  {
+    qt::EndSignals end_signals([&] { ++answers; });
+    EXPECT_EQ(action_of(SIGHUP), SIG_IGN);
+    EXPECT_NE(action_of(SIGTERM), SIG_DFL);
+    ASSERT_EQ(::raise(SIGHUP), 0);
+    QCoreApplication::processEvents();
+  }
+  EXPECT_EQ(answers, 0);
+  EXPECT_EQ(action_of(SIGHUP), SIG_IGN);
+  EXPECT_EQ(action_of(SIGTERM), SIG_DFL);
+  default_actions();
 }
 
 toolkit::WindowSpec spec(const char* name) {
@@ -81,6 +109,8 @@ class EndSession : public ::testing::Test {
   toolkit::Window& story = ui.make_window(spec("Form2"));
   std::vector<std::string> steps;
   bool signalled = false;
+  // The signals have their default action until they are caught here.
+  bool defaults = default_actions();
   qt::EndSignals end_signals{[this] {
     signalled = true;
     ui.end_session();
@@ -164,6 +194,7 @@ pid_t start_game(const fakes::TempFolder& folder) {
   const std::string config = (folder.path() / "config").string();
   pid_t pid = ::fork();
   if (pid == 0) {
+    default_actions();
     ::setenv("QT_QPA_PLATFORM", "offscreen", 1);
     ::setenv("SDL_AUDIODRIVER", "dummy", 1);
     ::setenv("XDG_CONFIG_HOME", config.c_str(), 1);
