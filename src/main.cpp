@@ -2,7 +2,8 @@
 // loop (hurried while the player holds Shift) and a random source seeded from the clock. The files
 // lie beside the executable when a folder dat is there, else the game is installed: its data in the
 // installation, the player's files in the user's data folder. The windows open at the zoom of
-// `--zoom N`, else at the one the player last chose, kept in the user's settings.
+// `--zoom N`, else at the one the player last chose, kept in the user's settings. The signals
+// that ask a program to end close the main window: the game saves, then ends.
 
 #include <QApplication>
 #include <QCoreApplication>
@@ -15,6 +16,7 @@
 #include <optional>
 #include <string>
 #include <thread>
+#include <variant>
 
 #include <pwd.h>
 #include <unistd.h>
@@ -22,6 +24,8 @@
 #include "audio/opening_sound.h"
 #include "base/sjis.h"
 #include "game/application.h"
+#include "qt/command_line.h"
+#include "qt/end_signals.h"
 #include "qt/fonts.h"
 #include "qt/qt_ui.h"
 #include "qt/zoom_settings.h"
@@ -59,18 +63,27 @@ QString layout_description(const state::GameFolders& folders) {
 }
 
 // The command line, read before the window system is reached so that --help, --version and a
-// wrong option answer (and end the program here) without a display: the zoom asked for.
-std::optional<int> read_command_line(int& argc, char** argv, const state::GameFolders& folders) {
+// wrong option answer without a display: what the program is to do.
+qt::CommandLine read_command_line(int& argc, char** argv, const state::GameFolders& folders) {
   QCoreApplication command_line(argc, argv);
-  QCoreApplication::setApplicationVersion(QStringLiteral(ZANDORIA_VERSION));
-  return qt::command_line_zoom(command_line, layout_description(folders));
+  return qt::read_command_line(QCoreApplication::arguments(), layout_description(folders),
+                               QStringLiteral(ZANDORIA_VERSION));
 }
 
 }  // namespace
 
 int main(int argc, char** argv) {
   const state::GameFolders folders = game_folders();
-  const std::optional<int> asked_zoom = read_command_line(argc, argv, folders);
+  const qt::CommandLine command_line = read_command_line(argc, argv, folders);
+  if (const auto* answer = std::get_if<qt::Answer>(&command_line)) {
+    std::fputs(answer->text.toUtf8().constData(), stdout);
+    return 0;
+  }
+  if (const auto* error = std::get_if<qt::UsageError>(&command_line)) {
+    std::fputs(error->text.toUtf8().constData(), stderr);
+    return error->status;
+  }
+  const std::optional<int> asked_zoom = std::get<qt::RunOptions>(command_line).zoom;
   // The font configuration is read on another thread while the window system connects. The
   // sound output opens once the main window is on the screen.
   std::thread font_configuration(qt::read_font_configuration);
@@ -99,6 +112,9 @@ int main(int argc, char** argv) {
     state::make_player_folder(folders);
     if (!app.start()) return 1;
     ui.after_first_frame([&sound] { sound.open_soon(); });
+    // A logout, a shutdown or kill (SIGTERM), a lost terminal (SIGHUP) or Ctrl+C (SIGINT)
+    // closes the main window as the window manager's close does, without asking.
+    qt::EndSignals end_signals([&ui] { ui.end_session(); });
     status = qapp.exec();
   }
   // The main window saved the game as it closed, and the game has released its waves and closed

@@ -6,6 +6,7 @@
 
 #include "qt/display_text.h"
 #include "qt/fonts.h"
+#include "qt/keys.h"
 #include "qt/picture_files.h"
 
 namespace qt {
@@ -26,8 +27,7 @@ void ButtonWidget::zoom_changed(int zoom) {
 }
 
 void ButtonWidget::keyPressEvent(QKeyEvent* event) {
-  bool enter = event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter;
-  if (enter && !event->isAutoRepeat()) {
+  if (is_press_key(event->key()) && !event->isAutoRepeat()) {
     click();
     return;
   }

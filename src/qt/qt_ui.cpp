@@ -5,10 +5,12 @@
 #include <QStyleFactory>
 #include <QToolTip>
 #include <algorithm>
+#include <cstdio>
 
 #include "qt/dialogs.h"
 #include "qt/display_text.h"
 #include "qt/fonts.h"
+#include "qt/keys.h"
 
 namespace qt {
 
@@ -89,7 +91,7 @@ toolkit::TimeSource QtUi::pause_time() {
 // although its key event waits for the handler's end like all input.
 int QtUi::speed() const {
   bool hurried =
-      hurry_on_shift_ && QGuiApplication::queryKeyboardModifiers().testFlag(Qt::ShiftModifier);
+      hurry_on_shift_ && QGuiApplication::queryKeyboardModifiers().testFlag(kHurryModifier);
   return hurried ? kHurriedSpeed : 1;
 }
 
@@ -104,22 +106,61 @@ void QtUi::set_on_wake(std::function<void()> wake) {
 // Each box wakes as it opens and again as it closes, since the handler that opened it goes on
 // from there.
 toolkit::Answer QtUi::confirm(const std::string& sjis_question) {
+  if (ending_) return toolkit::Answer::no;
   wake_();
   toolkit::Answer answer = ask_confirmation(box_owner(), display_text(sjis_question));
   wake_();
+  after_box();
   return answer;
 }
 
 void QtUi::message_box(const std::string& sjis_text) {
+  if (ending_) {
+    write_message(sjis_text);
+    return;
+  }
   wake_();
   show_message(box_owner(), title_, display_text(sjis_text), QMessageBox::NoIcon);
   wake_();
+  after_box();
 }
 
 void QtUi::error_box(const std::string& sjis_text) {
+  if (ending_) {
+    write_message(sjis_text);
+    return;
+  }
   wake_();
   show_message(box_owner(), title_, display_text(sjis_text), QMessageBox::Critical);
   wake_();
+  after_box();
+}
+
+void QtUi::end_session() {
+  if (ending_) return;
+  ending_ = true;
+  post([this] { close_for_good(); });
+}
+
+// A posted closure runs outside of every pause, but a box's own event loop runs it too, inside
+// the handler that opened the box.
+void QtUi::close_for_good() {
+  if (ended_) return;
+  if (QWidget* box = QApplication::activeModalWidget()) {
+    box->close();
+    return;
+  }
+  ended_ = true;
+  windows_.front()->close_for_good();
+}
+
+void QtUi::after_box() {
+  if (ending_ && !ended_) post([this] { close_for_good(); });
+}
+
+void QtUi::write_message(const std::string& sjis_text) const {
+  std::fprintf(stderr, "zandoria: %s\n",
+               display_text(sjis_text).replace(QChar(u'\n'), QChar(u' ')).toUtf8().constData());
 }
 
 QWidget* QtUi::box_owner() const {

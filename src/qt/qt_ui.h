@@ -62,6 +62,14 @@ class QtUi final : public toolkit::Ui {
   // Runs the closure once the main window, made before, has drawn its first frame: for what
   // the game needs soon but not to be seen.
   void after_first_frame(std::function<void()> closure);
+  // Ends the game as a desktop's logout asks (qt::EndSignals): once no handler runs, the main
+  // window closes for good (QtWindow::close_for_good): the game saves, and the program ends with
+  // status 0, or 1 when the save failed. A pause holds the close until its handler has returned;
+  // a box open meanwhile closes as its close box would (a question answers no) and the close
+  // follows once the handler that opened it has returned. From now on no box is shown: a
+  // question answers no at once, and a message's text goes to standard error.
+  void end_session();
+
   // Runs with the zoom reached when the player changed it by the keyboard.
   void set_on_zoom_chosen(std::function<void(int zoom)> handler) {
     on_zoom_chosen_ = std::move(handler);
@@ -69,6 +77,12 @@ class QtUi final : public toolkit::Ui {
 
  private:
   void zoom_key(int step);
+  // The step of end_session that waits for no handler to run.
+  void close_for_good();
+  // What a box does once closed while the game ends: the close it held comes next.
+  void after_box();
+  // A message of a box while the game ends: on standard error.
+  void write_message(const std::string& sjis_text) const;
 
   // The window the boxes belong to: the active one, else the first one shown.
   QWidget* box_owner() const;
@@ -88,6 +102,9 @@ class QtUi final : public toolkit::Ui {
   QFont tooltip_font_;
   std::function<void(int zoom)> on_zoom_chosen_;
   std::unique_ptr<FirstFrame> first_frame_;
+  // The game ends (end_session); the main window closed for good.
+  bool ending_ = false;
+  bool ended_ = false;
 };
 
 }  // namespace qt

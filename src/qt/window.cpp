@@ -11,6 +11,7 @@
 #include "qt/colors.h"
 #include "qt/display_text.h"
 #include "qt/fonts.h"
+#include "qt/keys.h"
 
 namespace qt {
 
@@ -78,10 +79,9 @@ QtWindow::QtWindow(const toolkit::WindowSpec& spec, const QString& pictures, boo
       main_(main),
       pause_(pause) {
   widget_->on_close_box = [this] { close(); };
-  add_zoom_key(QKeySequence(Qt::CTRL | Qt::Key_Plus), +1);
-  add_zoom_key(QKeySequence(Qt::CTRL | Qt::Key_Equal), +1);
-  add_zoom_key(QKeySequence(Qt::CTRL | Qt::Key_Minus), -1);
-  add_zoom_key(QKeySequence(Qt::CTRL | Qt::Key_0), 0);
+  for (const ZoomKey& zoom_key : kZoomKeys) {
+    add_zoom_key(QKeySequence(QKeyCombination(kZoomModifier, zoom_key.key)), zoom_key.step);
+  }
 }
 
 void QtWindow::add_zoom_key(const QKeySequence& keys, int step) {
@@ -142,10 +142,17 @@ bool QtWindow::visible() const {
 }
 
 bool QtWindow::close() {
-  if (on_close_ && !on_close_()) return false;
+  const bool agreed = !on_close_ || on_close_();
+  if (!agreed && !closing_for_good_) return false;
   widget_->hide();
-  if (main_) QCoreApplication::exit(0);
+  if (main_) QCoreApplication::exit(agreed ? 0 : 1);
   return true;
+}
+
+// Through the widget's close, the way a close box's request comes.
+void QtWindow::close_for_good() {
+  closing_for_good_ = true;
+  widget_->close();
 }
 
 void QtWindow::centre_on_screen() {

@@ -1,7 +1,8 @@
 #pragma once
 // A top-level window: client area of the given size times its zoom, fixed, with a title bar that
-// holds only a close box, centred on the screen at every show and every change of zoom. Ctrl +
-// "+", Ctrl + "-" and Ctrl + "0" ask for a larger zoom, a smaller one and zoom 1.
+// holds only a close box, centred on the screen at every show and every change of zoom. The zoom
+// keys (qt/keys.h: Ctrl + "+", Ctrl + "-", Ctrl + "0") ask for a larger zoom, a smaller one and
+// zoom 1.
 
 #include <QString>
 #include <QWidget>
@@ -46,6 +47,10 @@ class QtWindow final : public toolkit::Window, public QtContainer {
   void hide() override;
   bool visible() const override;
   bool close() override;
+  // Closes the window as its close box does, but for good: the close handler runs (the main
+  // window's saves the game) and the window closes whatever it answers. The main window ends the
+  // program with status 0 when the handler agreed, else 1.
+  void close_for_good();
   void set_on_close(std::function<bool()> handler) override { on_close_ = std::move(handler); }
   QWidget& widget() const { return *widget_; }
   // Runs when the player asks for a zoom by the keyboard: +1 larger, -1 smaller, 0 zoom 1.
@@ -62,6 +67,7 @@ class QtWindow final : public toolkit::Window, public QtContainer {
 
   std::unique_ptr<WindowWidget> widget_;
   bool main_;
+  bool closing_for_good_ = false;
   LivePause& pause_;
   std::function<bool()> on_close_;
   std::function<void(int step)> on_zoom_key_;

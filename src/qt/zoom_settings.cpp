@@ -1,30 +1,19 @@
 #include "qt/zoom_settings.h"
 
-#include <QCommandLineParser>
 #include <QFile>
-#include <QSettings>
 #include <QStandardPaths>
 #include <QString>
-#include <cstdio>
-#include <cstdlib>
+#include <string>
 #include <system_error>
 #include <utility>
 
-#include "qt/zoom.h"
+#include "base/file_io.h"
+#include "base/sjis.h"
+#include "qt/settings_text.h"
 
 namespace qt {
 
 namespace {
-
-const QString kZoomKey = QStringLiteral("window/zoom");
-
-// The zoom a text of the command line names, when it is one of the zooms there are.
-std::optional<int> zoom_named_by(const QString& text) {
-  bool valid = false;
-  int zoom = text.toInt(&valid);
-  if (!valid || zoom < kMinZoom || zoom > kMaxZoom) return std::nullopt;
-  return zoom;
-}
 
 // True when there is no file yet or a regular file, perhaps through symbolic links. A link to
 // nothing is not taken: writing would make a file wherever it points.
@@ -35,10 +24,6 @@ bool is_regular_or_missing(const std::filesystem::path& file) {
   if (target.type() != std::filesystem::file_type::not_found) return false;
   return std::filesystem::symlink_status(file, error).type() ==
          std::filesystem::file_type::not_found;
-}
-
-QString as_qt_path(const std::filesystem::path& file) {
-  return QFile::decodeName(QByteArray::fromStdString(file.native()));
 }
 
 }  // namespace
@@ -53,48 +38,50 @@ ZoomSettings::ZoomSettings(std::filesystem::path file, std::ostream& warnings)
     : file_(std::move(file)), warnings_(warnings) {}
 
 std::optional<int> ZoomSettings::zoom() {
-  if (!usable()) return std::nullopt;
-  QSettings settings(as_qt_path(file_), QSettings::IniFormat);
-  bool valid = false;
-  int zoom = settings.value(kZoomKey).toInt(&valid);
-  if (!valid) return std::nullopt;
-  return zoom;
+  std::optional<std::string> text = read_text();
+  if (!text) return std::nullopt;
+  return zoom_in_settings(*text);
 }
 
 void ZoomSettings::remember_zoom(int zoom) {
-  if (!usable()) return;
-  QSettings settings(as_qt_path(file_), QSettings::IniFormat);
-  settings.setValue(kZoomKey, zoom);
-}
-
-bool ZoomSettings::usable() {
-  if (is_regular_or_missing(file_)) return true;
-  if (!warned_) {
-    warnings_ << "zandoria: " << file_.string()
-              << " is no regular file: the zoom is neither read from it nor kept in it\n";
-    warned_ = true;
+  std::optional<std::string> text = read_text();
+  if (!text) return;
+  std::error_code ignored;
+  std::filesystem::create_directories(file_.parent_path(), ignored);
+  base::FileResult written = base::write_file_atomically(file_, settings_with_zoom(*text, zoom));
+  if (!written.ok) {
+    warn("cannot be written (" + sjis::to_utf8(written.message) + "): the zoom is not kept");
   }
-  return false;
 }
 
-std::optional<int> command_line_zoom(const QCoreApplication& app, const QString& description) {
-  QCommandLineParser parser;
-  parser.setApplicationDescription(description);
-  parser.addHelpOption();
-  parser.addVersionOption();
-  QCommandLineOption zoom_option(
-      QStringLiteral("zoom"), QStringLiteral("Opens the windows at zoom N (1 to 4) for this run."),
-      QStringLiteral("N"));
-  parser.addOption(zoom_option);
-  parser.process(app);
-  if (!parser.isSet(zoom_option)) return std::nullopt;
-  QString asked = parser.value(zoom_option);
-  if (std::optional<int> zoom = zoom_named_by(asked)) return zoom;
-  std::fprintf(stderr,
-               "zandoria: --zoom takes a whole number from %d to %d, not \"%s\"\n"
-               "usage: zandoria [--zoom N]\n",
-               kMinZoom, kMaxZoom, qPrintable(asked));
-  std::exit(2);
+std::optional<std::string> ZoomSettings::read_text() {
+  const std::string left_alone = ": the zoom is neither read from it nor kept in it";
+  if (!is_regular_or_missing(file_)) {
+    warn("is no regular file" + left_alone);
+    return std::nullopt;
+  }
+  std::error_code missing;
+  const std::uintmax_t size = std::filesystem::file_size(file_, missing);
+  if (missing) return std::string();
+  std::string text;
+  if (size <= kMaxSettingsBytes) {
+    base::FileResult read = base::read_file(file_, text);
+    if (!read.ok) {
+      warn("cannot be read (" + sjis::to_utf8(read.message) + ")" + left_alone);
+      return std::nullopt;
+    }
+  }
+  if (size > kMaxSettingsBytes || text.size() > kMaxSettingsBytes) {
+    warn("is larger than " + std::to_string(kMaxSettingsBytes) + " bytes" + left_alone);
+    return std::nullopt;
+  }
+  return text;
+}
+
+void ZoomSettings::warn(const std::string& what) {
+  if (warned_) return;
+  warnings_ << "zandoria: " << file_.string() << " " << what << "\n";
+  warned_ = true;
 }
 
 }  // namespace qt

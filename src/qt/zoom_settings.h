@@ -1,12 +1,12 @@
 #pragma once
-// The zoom the windows open at: `--zoom N` on the command line for one run, else the zoom the
-// player last chose, which the user's settings file keeps.
+// The zoom the player last chose, which the user's settings file keeps: the windows open at it
+// unless `--zoom N` (qt/command_line.h) asks for another one for this run.
 
-#include <QCoreApplication>
-#include <QString>
+#include <cstddef>
 #include <filesystem>
 #include <optional>
 #include <ostream>
+#include <string>
 
 namespace qt {
 
@@ -14,10 +14,16 @@ namespace qt {
 // ($XDG_CONFIG_HOME, else ~/.config).
 std::filesystem::path user_settings_file();
 
+// The settings file is at most this large; a larger one is none of ours.
+constexpr std::size_t kMaxSettingsBytes = std::size_t{64} << 10;
+
 // The remembered zoom, key window/zoom of the settings file. The file is read and written only
-// when it is a regular file (a symbolic link to one is followed) or when there is none yet: a
-// pipe would hold the start for ever, and a device would be replaced by a plain file. Anything
-// else is left alone, and the first attempt to use it says so on the warnings stream.
+// when it is a regular file (a symbolic link to one is followed) of at most kMaxSettingsBytes,
+// or when there is none yet: a pipe would hold the start for ever, a device would be replaced by
+// a plain file, and a huge file would hold the start and the memory. Anything else is left
+// alone, and the first attempt to use it says so on the warnings stream. A zoom is kept by
+// replacing the file whole (base::write_file_atomically), with its other lines as they were;
+// nothing beside the file is used, no lock file either.
 class ZoomSettings {
  public:
   explicit ZoomSettings(std::filesystem::path file, std::ostream& warnings);
@@ -28,17 +34,14 @@ class ZoomSettings {
   void remember_zoom(int zoom);
 
  private:
-  // True when the file may be used; warns the first time it may not.
-  bool usable();
+  // The file's text, empty when there is no file yet; nothing when it is left alone.
+  std::optional<std::string> read_text();
+  // Says what is wrong with the file, the first time only.
+  void warn(const std::string& what);
 
   std::filesystem::path file_;
   std::ostream& warnings_;
   bool warned_ = false;
 };
-
-// The zoom that `--zoom N` asks for, N a whole number from 1 to 4; nothing without the option.
-// Any other N ends the program with a usage line on standard error and exit status 2. --help
-// (which shows the description) and --version answer and end the program.
-std::optional<int> command_line_zoom(const QCoreApplication& app, const QString& description);
 
 }  // namespace qt

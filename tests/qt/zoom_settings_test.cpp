@@ -1,12 +1,9 @@
-// The remembered zoom in the user's settings file, and the zoom of the command line as the
-// game's executable takes it.
+// The remembered zoom in the user's settings file, and the zoom's line in its text.
 
 #include "qt/zoom_settings.h"
 
 #include <gtest/gtest.h>
-#include <sys/wait.h>
 
-#include <cstdio>
 #include <cstdlib>
 #include <optional>
 #include <sstream>
@@ -14,6 +11,7 @@
 
 #include "fakes/special_files.h"
 #include "fakes/temp_folder.h"
+#include "qt/settings_text.h"
 
 namespace {
 
@@ -111,25 +109,79 @@ TEST(ZoomSettings, AnythingButARegularFileIsLeftAloneAndSaidSoOnce) {
   EXPECT_FALSE(fs::exists(folder.path() / "nothing.conf"));
 }
 
-// Runs the game's executable with the arguments, as the shell reads them; its exit status, and
-// what it wrote on standard error. A game that starts instead is ended after 30 s.
-std::pair<int, std::string> run_game(const std::string& arguments) {
-  std::string command = "timeout 30 '" ZANDORIA_EXECUTABLE "' " + arguments + " 2>&1 >/dev/null";
-  FILE* out = ::popen(command.c_str(), "r");
-  std::string text;
-  char buffer[256];
-  while (std::fgets(buffer, sizeof buffer, out) != nullptr) text += buffer;
-  int status = ::pclose(out);
-  return {WIFEXITED(status) ? WEXITSTATUS(status) : -1, text};
+TEST(ZoomSettings, NothingBesideTheFileHoldsTheZoomKeysAndOtherLinesStay) {
+  // Qt's settings took a lock file beside the file and waited for ever when something else stood
+  // at its place.
+  fakes::TempFolder folder;
+  fs::create_directories(folder.path() / "folder/zandoria.conf.lock");
+  fs::create_directories(folder.path() / "pipe");
+  ASSERT_TRUE(fakes::make_fifo(folder.path() / "pipe/zandoria.conf.lock"));
+  folder.write("pipe/zandoria.conf", "; mine\n[other]\nzoom=9\n\n[window]\nzoom=1\nsize=big\n");
+  for (const char* name : {"folder/zandoria.conf", "pipe/zandoria.conf"}) {
+    std::ostringstream warnings;
+    qt::ZoomSettings settings(folder.path() / name, warnings);
+    settings.remember_zoom(2);
+    EXPECT_EQ(qt::ZoomSettings(folder.path() / name, warnings).zoom(), 2) << name;
+    EXPECT_EQ(warnings.str(), "") << name;
+  }
+  EXPECT_EQ(folder.read("folder/zandoria.conf"), "[window]\nzoom=2\n");
+  EXPECT_EQ(folder.read("pipe/zandoria.conf"),
+            "; mine\n[other]\nzoom=9\n\n[window]\nzoom=2\nsize=big\n");
+  EXPECT_TRUE(fs::is_directory(folder.path() / "folder/zandoria.conf.lock"));
+  EXPECT_EQ(fs::status(folder.path() / "pipe/zandoria.conf.lock").type(), fs::file_type::fifo);
 }
 
-TEST(CommandLineZoom, AZoomThatIsNoWholeNumberFromOneToFourIsRefused) {
-  for (const char* zoom : {"abc", "0", "-2", "5", "2.5", "''"}) {
-    auto [status, error] = run_game(std::string("--zoom ") + zoom);
-    EXPECT_EQ(status, 2) << zoom;
-    EXPECT_NE(error.find("--zoom takes a whole number from 1 to 4"), std::string::npos) << zoom;
-    EXPECT_NE(error.find("usage: zandoria [--zoom N]\n"), std::string::npos) << zoom;
-  }
+TEST(ZoomSettings, AFileLargerThanSettingsAreIsLeftAloneAndSaidSoOnce) {
+  fakes::TempFolder folder;
+  const std::string large =
+      "[window]\nzoom=3\n;" + std::string(qt::kMaxSettingsBytes - 17, 'x') + "\n";
+  ASSERT_EQ(large.size(), qt::kMaxSettingsBytes + 1);
+  folder.write("zandoria.conf", large);
+  std::ostringstream warnings;
+  qt::ZoomSettings settings(folder.path() / "zandoria.conf", warnings);
+  EXPECT_EQ(settings.zoom(), std::nullopt);
+  settings.remember_zoom(2);
+  EXPECT_EQ(folder.read("zandoria.conf"), large);
+  EXPECT_EQ(warnings.str(), "zandoria: " + (folder.path() / "zandoria.conf").string() +
+                                " is larger than 65536 bytes: the zoom is neither read from it nor "
+                                "kept in it\n");
+
+  folder.write("zandoria.conf", large.substr(0, qt::kMaxSettingsBytes));
+  EXPECT_EQ(settings.zoom(), 3);
+}
+
+TEST(SettingsText, TheZoomIsTheLastWholeNumberOfTheWindowSection) {
+  struct Case {
+    const char* text;
+    std::optional<int> zoom;
+  };
+  const Case cases[] = {
+      {"", std::nullopt},
+      {"[window]\nzoom=3\n", 3},
+      {"[window]\r\n zoom = 4 \r\n", 4},
+      {"[window]\nzoom=2\nzoom=3", 3},
+      {"zoom=2\n[other]\nzoom=2\n", std::nullopt},
+      {"[window]\nzoom=2\n[other]\nzoom=4\n", 2},
+      {"[window]\n;zoom=2\nzooms=3\n", std::nullopt},
+      {"[window]\nzoom=two\n", std::nullopt},
+      {"[window]\nzoom=2x\n", std::nullopt},
+  };
+  for (const Case& c : cases) EXPECT_EQ(qt::zoom_in_settings(c.text), c.zoom) << c.text;
+}
+
+TEST(SettingsText, KeepingAZoomChangesOnlyItsLine) {
+  struct Case {
+    const char* text;
+    const char* kept;
+  };
+  const Case cases[] = {
+      {"", "[window]\nzoom=2\n"},
+      {"[window]\nzoom=4\n", "[window]\nzoom=2\n"},
+      {"[a]\nb=1", "[a]\nb=1\n\n[window]\nzoom=2\n"},
+      {"[window]\nsize=1\n[a]\n", "[window]\nzoom=2\nsize=1\n[a]\n"},
+      {"[window]\nzoom=1\nzoom=3\n; end\n", "[window]\nzoom=1\nzoom=2\n; end\n"},
+  };
+  for (const Case& c : cases) EXPECT_EQ(qt::settings_with_zoom(c.text, 2), c.kept) << c.text;
 }
 
 }  // namespace

@@ -1,0 +1,56 @@
+#include "qt/command_line.h"
+
+#include <QCommandLineOption>
+#include <QCommandLineParser>
+
+#include "qt/keys.h"
+#include "qt/zoom.h"
+
+namespace qt {
+
+namespace {
+
+// The zoom a text of the command line names, when it is one of the zooms there are.
+std::optional<int> zoom_named_by(const QString& text) {
+  bool valid = false;
+  int zoom = text.toInt(&valid);
+  if (!valid || zoom < kMinZoom || zoom > kMaxZoom) return std::nullopt;
+  return zoom;
+}
+
+UsageError usage_error(const QString& what) {
+  return UsageError{QStringLiteral("zandoria: %1\n").arg(what) + usage_line()};
+}
+
+}  // namespace
+
+QString usage_line() {
+  return QStringLiteral("usage: zandoria [--zoom N]\n");
+}
+
+CommandLine read_command_line(const QStringList& arguments, const QString& description,
+                              const QString& version) {
+  QCommandLineParser parser;
+  parser.setApplicationDescription(description);
+  const QCommandLineOption help(
+      {QStringLiteral("h"), QStringLiteral("help"), QStringLiteral("?")},
+      QStringLiteral("Displays help on commandline options and the keys."));
+  const QCommandLineOption version_option({QStringLiteral("v"), QStringLiteral("version")},
+                                          QStringLiteral("Displays version information."));
+  const QCommandLineOption zoom_option(
+      QStringLiteral("zoom"), QStringLiteral("Opens the windows at zoom N (1 to 4) for this run."),
+      QStringLiteral("N"));
+  parser.addOptions({help, version_option, zoom_option});
+  if (!parser.parse(arguments)) return usage_error(parser.errorText());
+  if (parser.isSet(help)) return Answer{parser.helpText() + QChar(u'\n') + keys_help()};
+  if (parser.isSet(version_option)) return Answer{QStringLiteral("zandoria %1\n").arg(version)};
+  if (!parser.isSet(zoom_option)) return RunOptions{};
+  const QString asked = parser.value(zoom_option);
+  if (std::optional<int> zoom = zoom_named_by(asked)) return RunOptions{zoom};
+  return usage_error(QStringLiteral("--zoom takes a whole number from %1 to %2, not \"%3\"")
+                         .arg(kMinZoom)
+                         .arg(kMaxZoom)
+                         .arg(asked));
+}
+
+}  // namespace qt

@@ -1,0 +1,39 @@
+#pragma once
+// The command line: `--zoom N` for one run, `--help` and `--version`. Reading it decides what the
+// program does; main prints and ends.
+
+#include <QString>
+#include <QStringList>
+#include <optional>
+#include <variant>
+
+namespace qt {
+
+// Start the game: at the zoom N of `--zoom N` (a whole number from 1 to 4) when given.
+struct RunOptions {
+  std::optional<int> zoom;
+};
+
+// --help or --version: the text for standard output, and the program ends with status 0.
+struct Answer {
+  QString text;
+};
+
+// A command line the program does not take: the text for standard error, the usage line last,
+// and the exit status.
+struct UsageError {
+  QString text;
+  int status = 2;
+};
+
+using CommandLine = std::variant<RunOptions, Answer, UsageError>;
+
+// The usage line, ending in a line break.
+QString usage_line();
+
+// Reads the arguments as QCoreApplication::arguments() gives them, the program first. The help
+// is the options, the description and every key the game answers; the version names the program.
+CommandLine read_command_line(const QStringList& arguments, const QString& description,
+                              const QString& version);
+
+}  // namespace qt
