@@ -45,11 +45,13 @@ ASAN_OPTIONS=detect_leaks=1:abort_on_error=1 UBSAN_OPTIONS=print_stacktrace=1:ha
 echo "== soak and killed saves under the same sanitizers"
 # The tests labelled soak, run here to show their figures: random clicks through the whole game
 # from the shipped and edited saves, then the game's save killed 200 times in a folder that
-# takes new files and 200 times in one that does not (docs/testing.md, "Soak and killed saves").
+# takes new files and 200 times in one that does not, with a backup and without one
+# (docs/testing.md, "Soak and killed saves").
 export ASAN_OPTIONS=detect_leaks=1:abort_on_error=1 UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1
 build-sanitize/tests/soak/zandoria_soak --seed 1 --clicks 3000
 build-sanitize/tests/save_kill/zandoria_save_kill --kills 200 --seed 1
 build-sanitize/tests/save_kill/zandoria_save_kill --kills 200 --seed 2 --in-place
+build-sanitize/tests/save_kill/zandoria_save_kill --kills 200 --seed 3 --in-place --no-backup
 unset ASAN_OPTIONS UBSAN_OPTIONS
 
 echo "== fuzzing the file readers, 30 s each"

@@ -36,17 +36,34 @@
 
 namespace {
 
-// The user's home folder, from HOME or else the user database.
-std::string home_folder() {
-  if (const char* home = std::getenv("HOME"); home != nullptr && *home != '\0') return home;
+std::string environment(const char* name) {
+  const char* value = std::getenv(name);
+  return value != nullptr ? value : "";
+}
+
+// The home folder of the user's account in the user database.
+std::string account_home() {
   if (const passwd* user = ::getpwuid(::getuid()); user != nullptr) return user->pw_dir;
   return {};
 }
 
+// Where the files lie; the program ends with a message on standard error when it cannot know.
 state::GameFolders game_folders() {
-  const char* xdg_data_home = std::getenv("XDG_DATA_HOME");
-  return state::find_game_folders(state::executable_folder(), ZANDORIA_DATA_FROM_BIN,
-                                  {xdg_data_home != nullptr ? xdg_data_home : "", home_folder()});
+  const std::filesystem::path executable = state::executable_folder();
+  if (executable.empty()) {
+    std::cerr << "zandoria: the folder of the executable cannot be read from /proc/self/exe, "
+                 "so the game's files cannot be found\n";
+    std::exit(1);
+  }
+  std::optional<state::GameFolders> folders =
+      state::find_game_folders(executable, ZANDORIA_DATA_FROM_BIN,
+                               {environment("XDG_DATA_HOME"), environment("HOME"), account_home()});
+  if (!folders) {
+    std::cerr << "zandoria: no folder for the player's files: neither XDG_DATA_HOME nor HOME is "
+                 "an absolute path, and the user database gives no absolute home folder\n";
+    std::exit(1);
+  }
+  return *folders;
 }
 
 // What --help says of the files: which layout this copy uses and where the save is.

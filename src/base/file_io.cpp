@@ -6,6 +6,10 @@
 
 #include <cerrno>
 #include <cstdint>
+#include <cstdio>
+#include <map>
+#include <optional>
+#include <set>
 #include <string_view>
 #include <system_error>
 #include <vector>
@@ -35,8 +39,10 @@ class Descriptor {
   int fd_;
 };
 
-// The suffix mkstemp replaces with six letters or digits.
-constexpr std::string_view kTemporarySuffix = ".XXXXXX";
+// What follows a file's name in the name of its temporaries: a marker no player would choose, then
+// the six letters or digits that mkstemp puts in place of the X.
+constexpr std::string_view kTemporaryMarker = ".zandoria-temporary-";
+constexpr std::string_view kTemporaryLetters = "XXXXXX";
 // Symbolic links followed at most before a file counts as not found, as the system counts them.
 constexpr int kMaxLinks = 40;
 
@@ -118,8 +124,10 @@ void sync_folder(const std::filesystem::path& folder) {
 }
 
 std::string temporary_pattern(const std::filesystem::path& file) {
-  return (file.parent_path() / ("." + file.filename().string() + std::string(kTemporarySuffix)))
-      .string();
+  std::string name = "." + file.filename().string();
+  name += kTemporaryMarker;
+  name += kTemporaryLetters;
+  return (file.parent_path() / name).string();
 }
 
 // True unless the path names something that exists and is no regular file.
@@ -177,17 +185,31 @@ bool copy_all(int from, int to) {
   }
 }
 
-bool is_temporary_of(const std::string& name, const std::string& file_name) {
-  std::string prefix = "." + file_name + ".";
-  if (name.size() != prefix.size() + kTemporarySuffix.size() - 1 || !name.starts_with(prefix)) {
-    return false;
-  }
-  for (std::size_t i = prefix.size(); i < name.size(); ++i) {
+// The name of the file whose temporary this is, or nothing when the name is no temporary's.
+std::optional<std::string> file_of_temporary(const std::string& name) {
+  std::size_t letters = kTemporaryLetters.size();
+  std::size_t outside = 1 + kTemporaryMarker.size() + letters;
+  if (name.size() <= outside || name[0] != '.') return std::nullopt;
+  std::size_t marker = name.size() - letters - kTemporaryMarker.size();
+  if (name.compare(marker, kTemporaryMarker.size(), kTemporaryMarker) != 0) return std::nullopt;
+  for (std::size_t i = name.size() - letters; i < name.size(); ++i) {
     char c = name[i];
     bool letter_or_digit =
         (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9');
-    if (!letter_or_digit) return false;
+    if (!letter_or_digit) return std::nullopt;
   }
+  return name.substr(1, marker - 1);
+}
+
+// Gives the temporary file the copy's name, unless a file has that name already.
+bool move_to_new_name(const std::string& temporary, const std::filesystem::path& copy) {
+  if (::renameat2(AT_FDCWD, temporary.c_str(), AT_FDCWD, copy.c_str(), RENAME_NOREPLACE) == 0) {
+    return true;
+  }
+  if (errno != EINVAL) return false;
+  // A file system that cannot rename without replacing: a second name, then the first removed.
+  if (::link(temporary.c_str(), copy.c_str()) != 0) return false;
+  ::unlink(temporary.c_str());
   return true;
 }
 
@@ -242,30 +264,47 @@ FileResult copy_to_new_file(const std::filesystem::path& file, const std::filesy
   struct stat info {};
   if (::fstat(from.get(), &info) != 0) return failure_from_errno();
   if (!S_ISREG(info.st_mode)) return FileResult::failure(cannot_open_text());
-  Descriptor to(::open(copy.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, info.st_mode & 0666));
+  std::string temp = temporary_pattern(copy);
+  Descriptor to(::mkstemp(temp.data()));
   if (!to.valid()) return failure_from_errno();
-  bool copied = copy_all(from.get(), to.get()) && ::fsync(to.get()) == 0;
+  bool copied = ::fchmod(to.get(), info.st_mode & 0644) == 0 && copy_all(from.get(), to.get()) &&
+                ::fsync(to.get()) == 0;
   if (copied) copied = to.close();
+  if (copied) copied = move_to_new_name(temp, copy);
   if (!copied) {
     int error = errno;
-    ::unlink(copy.c_str());
+    ::unlink(temp.c_str());
     return FileResult::failure(io_error_text(error));
   }
   sync_folder(copy.parent_path());
   return FileResult::success();
 }
 
-void remove_leftover_temporaries(const std::filesystem::path& file) {
-  std::filesystem::path target = link_target(file);
-  std::string name = target.filename().string();
-  std::error_code error;
-  std::filesystem::directory_iterator entries(target.parent_path(), error);
-  for (; !error && entries != std::filesystem::directory_iterator(); entries.increment(error)) {
-    const std::filesystem::directory_entry& entry = *entries;
-    std::error_code ignored;
-    if (!is_temporary_of(entry.path().filename().string(), name)) continue;
-    if (!entry.is_regular_file(ignored) || entry.is_symlink(ignored)) continue;
-    std::filesystem::remove(entry.path(), ignored);
+bool is_written_in_place(const std::filesystem::path& file) {
+  std::string temp = temporary_pattern(link_target(file));
+  Descriptor fd(::mkstemp(temp.data()));
+  if (!fd.valid()) return errno == EACCES || errno == EPERM;
+  ::unlink(temp.c_str());
+  return false;
+}
+
+void remove_leftover_temporaries(const std::vector<std::filesystem::path>& files) {
+  std::map<std::filesystem::path, std::set<std::string>> names_in_folder;
+  for (const std::filesystem::path& file : files) {
+    std::filesystem::path target = link_target(file);
+    names_in_folder[target.parent_path()].insert(target.filename().string());
+  }
+  for (const auto& [folder, names] : names_in_folder) {
+    std::error_code error;
+    std::filesystem::directory_iterator entries(folder, error);
+    for (; !error && entries != std::filesystem::directory_iterator(); entries.increment(error)) {
+      const std::filesystem::directory_entry& entry = *entries;
+      std::error_code ignored;
+      std::optional<std::string> file = file_of_temporary(entry.path().filename().string());
+      if (!file || !names.contains(*file)) continue;
+      if (!entry.is_regular_file(ignored) || entry.is_symlink(ignored)) continue;
+      std::filesystem::remove(entry.path(), ignored);
+    }
   }
 }
 

@@ -4,6 +4,7 @@
 #include <cstddef>
 #include <filesystem>
 #include <string>
+#include <vector>
 
 #include "base/file_error.h"
 
@@ -28,11 +29,19 @@ FileResult read_file(const std::filesystem::path& file, std::string& bytes);
 // early inside it.
 FileResult write_file_atomically(const std::filesystem::path& file, const std::string& bytes);
 
+// True when write_file_atomically would write the file in place: its folder (that of the file a
+// link points to) takes no new file.
+bool is_written_in_place(const std::filesystem::path& file);
+
 // Copies a regular file (or the one a link points to) to a new file `copy`, which must not
-// exist yet. The copy is flushed to the disk before this returns; a failed copy is removed.
+// exist yet. The bytes go to a temporary file beside the copy, which is flushed to the disk and
+// only then given the copy's name: the copy is whole whenever it exists. A failed copy leaves
+// nothing behind.
 FileResult copy_to_new_file(const std::filesystem::path& file, const std::filesystem::path& copy);
 
-// Removes what an interrupted write_file_atomically of this file left in its folder.
-void remove_leftover_temporaries(const std::filesystem::path& file);
+// Removes what an interrupted write_file_atomically or copy_to_new_file of these files left in
+// their folders: regular files named as their temporaries are, a dot, the file's name, a marker
+// no player would choose and six letters or digits. Nothing else is touched.
+void remove_leftover_temporaries(const std::vector<std::filesystem::path>& files);
 
 }  // namespace base

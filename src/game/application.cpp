@@ -1,5 +1,6 @@
 #include "game/application.h"
 
+#include "base/file_error.h"
 #include "base/sjis.h"
 
 namespace game {
@@ -7,8 +8,15 @@ namespace game {
 Application::Application(toolkit::Platform& platform) : platform_(platform) {}
 
 bool Application::start() {
-  if (save_lock_.lock(platform_.save_dir) == base::FolderLock::Result::taken) {
+  base::FolderLock::Result locked = save_lock_.lock(platform_.save_dir);
+  if (locked == base::FolderLock::Result::taken) {
     platform_.ui.error_box(sjis::lit("ザンドリアはすでに起動しています。"));
+    return false;
+  }
+  if (locked == base::FolderLock::Result::unavailable) {
+    platform_.ui.error_box(
+        sjis::lit("セーブするフォルダをロックできないため、ザンドリアを起動できません（") +
+        base::io_error_text(save_lock_.error_number()) + sjis::lit("）。"));
     return false;
   }
   form1_ = std::make_unique<window::TForm1>(platform_, game_);

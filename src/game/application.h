@@ -19,8 +19,8 @@ class Application {
   // Takes the lock on the player's save folder, makes the main window and runs its FormCreate
   // (the load), makes the story window hidden and lets the main window open its chapters, then
   // shows the main window. The toolkit's event loop runs the rest. When another copy of the
-  // game holds the save folder, an error box says so and nothing is made, read or written:
-  // false comes back and the program should end.
+  // game holds the save folder, or nothing there can be locked, an error box says so and nothing
+  // is made, read or written: false comes back and the program should end.
   bool start();
 
   state::GameState& game() { return game_; }

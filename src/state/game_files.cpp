@@ -1,12 +1,10 @@
 #include "state/game_files.h"
 
-#include <cerrno>
 #include <string>
 #include <system_error>
 #include <vector>
 
 #include "base/file_io.h"
-#include "base/sjis.h"
 #include "state/data_files.h"
 #include "state/paths.h"
 #include "state/save_file.h"
@@ -15,19 +13,15 @@
 namespace state {
 namespace {
 
-// The copies of damaged saves tried before the save gives up: my.dat.damaged to .99.
-constexpr int kMaxDamagedCopies = 99;
-
-bool report(const base::FileResult& result, toolkit::ErrorBox& errors) {
-  if (!result.ok) errors.error_box(base::error_box_text(result));
-  return result.ok;
-}
-
-// The first `count` lines of a data file, or nothing (after the error box) when it cannot be read.
-bool load_lines(const std::filesystem::path& file, int count, toolkit::ErrorBox& errors,
-                std::vector<std::string>& lines) {
+// The first `count` lines of a data file, or nothing (its failure noted) when it cannot be read.
+bool load_lines(const std::filesystem::path& file, int count,
+                std::vector<base::FileResult>& failures, std::vector<std::string>& lines) {
   std::string bytes;
-  if (!report(base::read_file(file, bytes), errors)) return false;
+  base::FileResult read = base::read_file(file, bytes);
+  if (!read.ok) {
+    failures.push_back(read);
+    return false;
+  }
   lines = read_data_lines(bytes, count);
   return true;
 }
@@ -56,33 +50,37 @@ GameFiles::GameFiles(std::filesystem::path data_folder, std::filesystem::path sa
       save_folder_(std::move(save_folder)),
       submission_folder_(std::move(submission_folder)) {}
 
-void GameFiles::load_data(GameState& game, toolkit::Ui& ui) {
-  base::remove_leftover_temporaries(save_file(save_folder_));
-  base::remove_leftover_temporaries(save_backup_file(save_folder_));
-  base::remove_leftover_temporaries(submission_file(submission_folder_));
-  load_save(game.my, ui);
+LoadReport GameFiles::load_data(GameState& game) {
+  std::vector<std::filesystem::path> ours = {
+      save_file(save_folder_), save_backup_file(save_folder_), submission_file(submission_folder_)};
+  for (int n = 1; n <= kMaxDamagedCopies; ++n) ours.push_back(damaged_save_file(save_folder_, n));
+  base::remove_leftover_temporaries(ours);
+  LoadReport report;
+  report.save = load_save(game.my, report.save_failure);
   std::vector<std::string> lines;
-  if (load_lines(dat_file(data_folder_, "name.dat"), kNameLines, ui, lines)) {
+  if (load_lines(dat_file(data_folder_, "name.dat"), kNameLines, report.data_failures, lines)) {
     for (int i = 0; i < kNameLines; ++i) {
       tenemy entry = game.enemies.get(i);
       entry.name = lines[static_cast<std::size_t>(i)];
       game.enemies.set(i, entry);
     }
   }
-  if (load_lines(dat_file(data_folder_, "staff.dat"), kStaffLines, ui, lines)) {
+  if (load_lines(dat_file(data_folder_, "staff.dat"), kStaffLines, report.data_failures, lines)) {
     for (int i = 0; i < kStaffLines; ++i) game.staff.set(i, lines[static_cast<std::size_t>(i)]);
   }
-  if (load_lines(dat_file(data_folder_, "job.dat"), kJobLines, ui, lines)) {
+  if (load_lines(dat_file(data_folder_, "job.dat"), kJobLines, report.data_failures, lines)) {
     for (int i = 0; i < kJobLines; ++i) game.jobs.set(i, lines[static_cast<std::size_t>(i)]);
   }
+  return report;
 }
 
 // QUIRK(mended): a my.dat that does not load whole gives way to a backup that does.
 // A my.dat that loads whole is the save. Otherwise the backup stands in for it when it loads
-// whole; failing that, the game goes on with what my.dat gave, after its error box. A damaged
-// my.dat is kept aside at the first save either way.
-void GameFiles::load_save(tmy& my, toolkit::Ui& ui) {
-  if (!report(provide_first_save(), ui)) return;
+// whole; failing that, the game goes on with what my.dat gave. A damaged my.dat is kept aside at
+// the first save either way.
+SaveLoad GameFiles::load_save(tmy& my, base::FileResult& failure) {
+  failure = provide_first_save();
+  if (!failure.ok) return SaveLoad::not_whole;
   std::filesystem::path file = save_file(save_folder_);
   std::string bytes;
   SaveReading reading;
@@ -92,12 +90,13 @@ void GameFiles::load_save(tmy& my, toolkit::Ui& ui) {
   if (reading.whole) {
     my = loaded;
     start_save_ = std::move(bytes);
-    return;
+    return SaveLoad::whole;
   }
   damaged_save_ = is_regular(file);
-  if (load_backup(my, ui)) return;
-  report(reading, ui);
+  if (load_backup(my)) return SaveLoad::from_backup;
+  failure = reading;
   my = loaded;
+  return SaveLoad::not_whole;
 }
 
 // An installed game keeps the player's files apart from its data. At its first start there is
@@ -115,77 +114,67 @@ base::FileResult GameFiles::provide_first_save() {
   return base::copy_to_new_file(dat_file(data_folder_, "my.dat"), file);
 }
 
-bool GameFiles::load_backup(tmy& my, toolkit::Ui& ui) {
+bool GameFiles::load_backup(tmy& my) {
   std::string bytes;
   if (!base::read_file(save_backup_file(save_folder_), bytes).ok) return false;
   tmy loaded = my;
   if (!read_save(bytes, loaded).whole) return false;
   my = loaded;
   start_save_ = std::move(bytes);
-  ui.message_box(
-      sjis::lit("セーブファイル my.dat を最後まで読めなかったため、ひとつ前のセーブ "
-                "my.dat.bak から続けます。"));
   return true;
-}
-
-Saved GameFiles::save_data(const GameState& game, toolkit::Ui& ui) {
-  if (!keep_damaged_save_aside(ui)) return Saved::nothing;
-  keep_backup();
-  if (!report(base::write_file_atomically(save_file(save_folder_), write_save(game.my)), ui)) {
-    return Saved::nothing;
-  }
-  base::FileResult submission =
-      base::write_file_atomically(submission_file(submission_folder_), submission_text(game));
-  if (!submission.ok) {
-    ui.error_box(sjis::lit("投稿.txt: ") + base::error_box_text(submission));
-    return Saved::save_only;
-  }
-  return Saved::everything;
 }
 
 // QUIRK(mended): a damaged my.dat is copied aside before a save replaces it.
 // Copies the damaged my.dat to the first free my.dat.damaged name before anything replaces it.
-// The save does not go on while it cannot be kept, unless the player agrees.
-bool GameFiles::keep_damaged_save_aside(toolkit::Ui& ui) {
+KeptAside GameFiles::keep_damaged_save_aside() {
   std::filesystem::path file = save_file(save_folder_);
   if (damaged_save_ && !is_regular(file)) damaged_save_ = false;  // gone since the start
-  if (!damaged_save_) return true;
+  if (!damaged_save_) return {};
   for (int n = 1; n <= kMaxDamagedCopies; ++n) {
     std::filesystem::path copy = damaged_save_file(save_folder_, n);
     if (is_taken(copy)) continue;
     base::FileResult copied = base::copy_to_new_file(file, copy);
-    if (!copied.ok) return agree_to_replace_damaged_save(copied, ui);
+    if (!copied.ok) return {KeptAside::Outcome::cannot_keep, copy.filename().string(), copied};
     damaged_save_ = false;
-    ui.message_box(sjis::lit("読み込めなかったセーブファイル my.dat を ") +
-                   copy.filename().string() + sjis::lit(" として残しました。"));
-    return true;
+    return {KeptAside::Outcome::kept, copy.filename().string(), {}};
   }
-  report(base::FileResult::failure(base::io_error_text(EEXIST)), ui);
-  return false;
+  return {KeptAside::Outcome::no_free_name,
+          damaged_save_file(save_folder_, kMaxDamagedCopies).filename().string(),
+          {}};
 }
 
-// Where no copy can be made (in a folder that takes no new files, where a save rewritten in place
-// and cut off midway leaves a damaged my.dat beside a whole my.dat.bak), the player decides
-// whether the save replaces the damaged my.dat; otherwise no save could ever go through there.
-bool GameFiles::agree_to_replace_damaged_save(const base::FileResult& copied, toolkit::Ui& ui) {
-  std::string question =
-      sjis::lit("読み込めなかったセーブファイル my.dat を別の名前で残せません（") + copied.message +
-      sjis::lit("）。上書きしてセーブしますか？");
-  if (ui.confirm(question) != toolkit::Answer::yes) return false;
+void GameFiles::give_up_damaged_save() {
   damaged_save_ = false;
-  return true;
 }
 
 // QUIRK(mended): the save the run started from is kept as my.dat.bak.
 // my.dat.bak is the save the game started from, written at the first close of the run, before
 // my.dat is touched: where the folder takes no new files and both are rewritten in place, a
-// whole copy of one of them is on the disk at every moment. A backup that cannot be written
-// does not stop the save.
-void GameFiles::keep_backup() {
-  if (!start_save_ || backup_kept_) return;
+// whole copy of one of them is on the disk at every moment. Elsewhere my.dat is replaced whole,
+// and a backup that cannot be written does not stop the save.
+base::FileResult GameFiles::keep_backup() {
+  if (!start_save_ || backup_kept_) return base::FileResult::success();
   std::filesystem::path backup = save_backup_file(save_folder_);
-  backup_kept_ =
-      holds(backup, *start_save_) || base::write_file_atomically(backup, *start_save_).ok;
+  base::FileResult written = holds(backup, *start_save_)
+                                 ? base::FileResult::success()
+                                 : base::write_file_atomically(backup, *start_save_);
+  backup_kept_ = written.ok;
+  if (written.ok || in_place_agreed_ || !base::is_written_in_place(save_file(save_folder_))) {
+    return base::FileResult::success();
+  }
+  return written;
+}
+
+void GameFiles::agree_to_save_in_place() {
+  in_place_agreed_ = true;
+}
+
+base::FileResult GameFiles::replace_save(const tmy& my) {
+  return base::write_file_atomically(save_file(save_folder_), write_save(my));
+}
+
+base::FileResult GameFiles::replace_submission(const GameState& game) {
+  return base::write_file_atomically(submission_file(submission_folder_), submission_text(game));
 }
 
 }  // namespace state

@@ -39,18 +39,25 @@ std::filesystem::path portable_submission_folder(const std::filesystem::path& ba
   return base;
 }
 
-GameFolders find_game_folders(const std::filesystem::path& executable_folder,
-                              const std::filesystem::path& installed_data,
-                              const UserFolders& user) {
+std::optional<GameFolders> find_game_folders(const std::filesystem::path& executable_folder,
+                                             const std::filesystem::path& installed_data,
+                                             const UserFolders& user) {
+  if (!executable_folder.is_absolute()) return std::nullopt;
   std::error_code error;
   if (std::filesystem::is_directory(executable_folder / "dat", error)) {
-    return {true, executable_folder, portable_save_folder(executable_folder),
-            portable_submission_folder(executable_folder)};
+    return GameFolders{true, executable_folder, portable_save_folder(executable_folder),
+                       portable_submission_folder(executable_folder)};
   }
   std::filesystem::path data_home = user.xdg_data_home;
-  if (!data_home.is_absolute()) data_home = std::filesystem::path(user.home) / ".local" / "share";
+  if (!data_home.is_absolute()) {
+    std::filesystem::path home = user.home;
+    if (!home.is_absolute()) home = user.account_home;
+    if (!home.is_absolute()) return std::nullopt;
+    data_home = home / ".local" / "share";
+  }
   std::filesystem::path player = data_home / "zandoria";
-  return {false, (executable_folder / installed_data).lexically_normal(), player, player};
+  return GameFolders{false, (executable_folder / installed_data).lexically_normal(), player,
+                     player};
 }
 
 void make_player_folder(const GameFolders& folders) {

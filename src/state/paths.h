@@ -3,6 +3,7 @@
 // and sounds in its subfolder dat, the pictures in cg, the submission file in the folder itself.
 
 #include <filesystem>
+#include <optional>
 #include <string>
 
 namespace state {
@@ -37,22 +38,28 @@ struct GameFolders {
 };
 
 // The environment that places an installed game's player files.
+// Each is used only when it is an absolute path: a relative one would put the player's files
+// under whatever folder the game was started from.
 struct UserFolders {
-  std::string xdg_data_home;  // $XDG_DATA_HOME; used only when it is an absolute path
-  std::string home;           // the user's home folder
+  std::string xdg_data_home;  // $XDG_DATA_HOME
+  std::string home;           // $HOME
+  std::string account_home;   // the home of the user's account, for when $HOME is no use
 };
 
 // Portable when the folder of the executable holds a folder dat (the build folder, an unpacked
 // copy): everything lies there. Otherwise installed: the game's data lies in installed_data
 // (taken from the executable's folder when relative), and the player's files in the folder
-// zandoria of $XDG_DATA_HOME, or of ~/.local/share without it.
-GameFolders find_game_folders(const std::filesystem::path& executable_folder,
-                              const std::filesystem::path& installed_data, const UserFolders& user);
+// zandoria of $XDG_DATA_HOME, or of ~/.local/share without it. Nothing when the executable's
+// folder is unknown (empty), or when an installed game finds no absolute folder for the player's
+// files.
+std::optional<GameFolders> find_game_folders(const std::filesystem::path& executable_folder,
+                                             const std::filesystem::path& installed_data,
+                                             const UserFolders& user);
 
 // Makes the folder of an installed game's player files, with the folders above it, so that a
 // running game can hold it from its very first start on (a second copy started meanwhile must
 // find it held). A portable game's folder is there already. A folder that cannot be made is
-// left to the loading of the save, which reports it.
+// left to the start, which cannot lock it and says so.
 void make_player_folder(const GameFolders& folders);
 
 // my.dat, in the folder of the player's save.

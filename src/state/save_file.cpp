@@ -40,8 +40,16 @@ class LineReader {
  public:
   explicit LineReader(const std::string& bytes) : in_(bytes) {}
 
+  // A name longer than a record holds is left out, and the file does not load whole.
   void text(std::string& field) {
-    if (result_.ok) field = in_.read_line();
+    if (!result_.ok) return;
+    std::string line = in_.read_line();
+    if (line.size() > kMaxNameBytes) {
+      too_long_ = true;
+      field.clear();
+      return;
+    }
+    field = std::move(line);
   }
   void number(std::int32_t& field) {
     if (!result_.ok) return;
@@ -59,13 +67,14 @@ class LineReader {
   SaveReading result() const {
     SaveReading reading;
     static_cast<base::FileResult&>(reading) = result_;
-    reading.whole = result_.ok && !in_.ran_out();
+    reading.whole = result_.ok && !in_.ran_out() && !too_long_;
     return reading;
   }
 
  private:
   TextReader in_;
   base::FileResult result_;
+  bool too_long_ = false;
 };
 
 class LineWriter {

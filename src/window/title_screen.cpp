@@ -3,6 +3,7 @@
 #include "base/sjis.h"
 #include "state/media_files.h"
 #include "state/road.h"
+#include "window/game_file_boxes.h"
 #include "window/tform1.h"
 
 namespace window {
@@ -39,11 +40,11 @@ void TForm1::new_game() {
 }
 
 void TForm1::load_data() {
-  files_.load_data(game_, platform_.ui);
+  load_game_files(files_, game_, platform_.ui);
 }
 
 state::Saved TForm1::save_data() {
-  return files_.save_data(game_, platform_.ui);
+  return save_game_files(files_, game_, platform_.ui);
 }
 
 void TForm1::bClick() {

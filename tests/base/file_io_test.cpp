@@ -1,12 +1,16 @@
 #include "base/file_io.h"
 
 #include <gtest/gtest.h>
+#include <signal.h>
+#include <sys/resource.h>
 #include <sys/stat.h>
 #include <sys/sysmacros.h>
 #include <sys/types.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 #include <filesystem>
+#include <iterator>
 #include <string>
 
 #include "base/sjis.h"
@@ -158,21 +162,58 @@ TEST(FileIo, AWritableFileInAFolderThatIsNotIsWrittenInPlace) {
   EXPECT_FALSE(fs::exists(folder.path() / "dat/other.dat"));
 }
 
-TEST(FileIo, LeftoverTemporariesOfTheFileAreRemovedAndNothingElse) {
+// A temporary's name carries a marker no player would choose, so that only what is certainly
+// the game's own is removed.
+TEST(FileIo, LeftoverTemporariesOfTheFilesAreRemovedAndNothingElse) {
   fakes::TempFolder folder;
-  const char* kept[] = {"my.dat",         ".my.dat.bak",      ".my.dat.12345", ".my.dat.1234567",
-                        ".my.dat.ab-cd1", ".name.dat.Ab12Cd", "my.dat.Ab12Cd"};
+  const char* kept[] = {"my.dat",
+                        ".my.dat.bak",
+                        ".my.dat.Ab12Cd",
+                        ".my.dat.backup",
+                        ".my.dat.zandoria-temporary-12345",
+                        ".my.dat.zandoria-temporary-1234567",
+                        ".my.dat.zandoria-temporary-ab-cd1",
+                        ".name.dat.zandoria-temporary-Ab12Cd",
+                        "my.dat.zandoria-temporary-Ab12Cd",
+                        ".zandoria-temporary-Ab12Cd"};
   for (const char* name : kept) folder.write(std::string("dat/") + name, "x");
-  folder.write("dat/.my.dat.Ab12Cd", "half a save");
-  folder.write("dat/.my.dat.zzzzzz", "");
-  fs::create_directory(folder.path() / "dat/.my.dat.folder");
+  folder.write("dat/.my.dat.zandoria-temporary-Ab12Cd", "half a save");
+  folder.write("dat/.my.dat.bak.zandoria-temporary-zzzzzz", "");
+  folder.write(".投稿.txt.zandoria-temporary-Ab12Cd", "");
+  fs::create_directory(folder.path() / "dat/.my.dat.zandoria-temporary-folder");
 
-  base::remove_leftover_temporaries(folder.path() / "dat/my.dat");
+  base::remove_leftover_temporaries(
+      {folder.path() / "dat/my.dat", folder.path() / "dat/my.dat.bak", folder.path() / "投稿.txt"});
 
-  EXPECT_FALSE(fs::exists(folder.path() / "dat/.my.dat.Ab12Cd"));
-  EXPECT_FALSE(fs::exists(folder.path() / "dat/.my.dat.zzzzzz"));
-  EXPECT_TRUE(fs::exists(folder.path() / "dat/.my.dat.folder"));
+  EXPECT_FALSE(fs::exists(folder.path() / "dat/.my.dat.zandoria-temporary-Ab12Cd"));
+  EXPECT_FALSE(fs::exists(folder.path() / "dat/.my.dat.bak.zandoria-temporary-zzzzzz"));
+  EXPECT_FALSE(fs::exists(folder.path() / ".投稿.txt.zandoria-temporary-Ab12Cd"));
+  EXPECT_TRUE(fs::exists(folder.path() / "dat/.my.dat.zandoria-temporary-folder"));
   for (const char* name : kept) EXPECT_TRUE(fs::exists(folder.path() / "dat" / name)) << name;
+}
+
+// A copy is made whole beside its place and only then named: a copy killed midway (here by the
+// limit on the size of files, whose signal ends the process) leaves no part of one under the
+// copy's name, only a temporary that the next start removes.
+TEST(FileIo, ACopyKilledMidwayLeavesNoPartOfOne) {
+  fakes::TempFolder folder;
+  folder.write("my.dat", std::string(100000, 'x'));
+  pid_t child = ::fork();
+  if (child == 0) {
+    ::signal(SIGXFSZ, SIG_DFL);
+    rlimit no_core{0, 0};
+    ::setrlimit(RLIMIT_CORE, &no_core);
+    rlimit limit{4096, 4096};
+    ::setrlimit(RLIMIT_FSIZE, &limit);
+    base::copy_to_new_file(folder.path() / "my.dat", folder.path() / "copy");
+    ::_exit(0);
+  }
+  int status = 0;
+  ASSERT_EQ(::waitpid(child, &status, 0), child);
+  ASSERT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == SIGXFSZ);
+  EXPECT_FALSE(fs::exists(folder.path() / "copy"));
+  base::remove_leftover_temporaries({folder.path() / "copy"});
+  EXPECT_EQ(std::distance(fs::directory_iterator(folder.path()), fs::directory_iterator()), 1);
 }
 
 }  // namespace

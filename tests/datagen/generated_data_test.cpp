@@ -17,8 +17,6 @@
 #include "datagen/pixel_art.h"
 #include "fakes/temp_folder.h"
 #include "file_formats.h"
-#include "headless/tape.h"
-#include "headless/ui.h"
 #include "state/data_files.h"
 #include "state/game_files.h"
 #include "state/save_file.h"
@@ -139,14 +137,12 @@ TEST_F(GeneratedData, DefaultSaveAndTheShippedOneAreANewGameOfZoel) {
   }
 }
 
-TEST_F(GeneratedData, GameLoadsEverythingWithoutAnErrorBox) {
-  headless::Tape tape;
-  headless::Ui ui{tape};
+TEST_F(GeneratedData, GameLoadsEverythingWhole) {
   state::GameState game;
   state::GameFiles files{folder_->path(), folder_->path() / "dat", folder_->path()};
-  files.load_data(game, ui);
-  EXPECT_TRUE(ui.errors().empty());
-  EXPECT_TRUE(ui.messages().empty());
+  state::LoadReport report = files.load_data(game);
+  EXPECT_EQ(report.save, state::SaveLoad::whole);
+  EXPECT_TRUE(report.data_failures.empty());
   EXPECT_EQ(game.my.lv, 1);
   EXPECT_FALSE(game.enemies.get(0).name.empty());
   EXPECT_FALSE(game.jobs.get(0).empty());

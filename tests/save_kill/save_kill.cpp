@@ -1,14 +1,18 @@
-// zandoria_save_kill [--kills N] [--seed N] [--in-place]
+// zandoria_save_kill [--kills N] [--seed N] [--in-place [--no-backup]]
 // Runs the game's own save (state::GameFiles, as a close of the window runs it) in a child
 // process, one run of the game per child: the start's load, then the save of a new record. The
 // child is killed with SIGKILL after a delay drawn from the seed, somewhere between the end of
 // its load and the end of its save. After every kill:
 // - my.dat holds, byte for byte, the record before this run or the new one; with --in-place,
 //   where the folder takes no new files and both files are rewritten in place, it may hold
-//   neither only while my.dat.bak holds the record the run started from, whole;
-// - the next start loads the old or the new record, and leaves no temporary file behind;
+//   neither only while my.dat.bak holds the record the run started from, whole; with
+//   --no-backup as well, where no my.dat.bak is there or can be made, the save in place goes on
+//   only as the player agrees, and my.dat may be cut;
+// - the next start loads the old or the new record, and leaves no temporary file behind; a cut
+//   my.dat with no backup beside it is loaded with an error box, never silently;
 // - a child that was not killed in time saved everything (agreeing, where the folder takes no
-//   new files, to save over a my.dat that a kill before cut and that cannot be kept aside).
+//   new files, to save over a my.dat that a kill before cut and that cannot be kept aside, or
+//   over one with no backup beside it).
 // The verdict does not depend on where the kills land; the figures printed at the end say where
 // they did. Run as root, --in-place runs the children as another user, for whom the folder is
 // not writable and the files are.
@@ -39,6 +43,7 @@
 #include "replay/splitmix_random.h"
 #include "state/game_files.h"
 #include "state/save_file.h"
+#include "window/game_file_boxes.h"
 
 namespace {
 
@@ -49,6 +54,7 @@ struct Options {
   long kills = 200;
   std::uint64_t seed = 1;
   bool in_place = false;
+  bool backup = true;  // my.dat.bak is there from the start
 };
 
 // The files the game keeps in its save's folder and beside it; anything else found there after
@@ -68,6 +74,10 @@ std::optional<Options> parse(int argc, char** argv) {
       o.in_place = true;
       continue;
     }
+    if (flag == "--no-backup") {
+      o.backup = false;
+      continue;
+    }
     if (i + 1 == argc) return std::nullopt;
     std::optional<std::uint64_t> n = replay::parse_seed(argv[++i]);
     if (!n) return std::nullopt;
@@ -79,6 +89,7 @@ std::optional<Options> parse(int argc, char** argv) {
       return std::nullopt;
     }
   }
+  if (!o.backup && !o.in_place) return std::nullopt;
   return o;
 }
 
@@ -136,10 +147,11 @@ class KillTest {
     folder_.write("dat/my.dat", state::write_save(current_));
     if (options_.in_place) {
       // The files exist and are the player's; the folders take no new file.
-      folder_.write("dat/my.dat.bak", state::write_save(current_));
+      if (options_.backup) folder_.write("dat/my.dat.bak", state::write_save(current_));
       folder_.write("投稿.txt", "");
       for (const char* name : {"dat/my.dat", "dat/my.dat.bak", "投稿.txt"}) {
         fs::path file = folder_.path() / name;
+        if (!fs::exists(file)) continue;
         if (::geteuid() == 0 && ::chown(file.c_str(), fakes::kOtherUser, fakes::kOtherUser) != 0) {
           throw std::runtime_error("cannot give " + file.string() + " to the other user");
         }
@@ -175,11 +187,12 @@ class KillTest {
       auto delay = std::chrono::nanoseconds(static_cast<long long>(u * reach_.count()));
       if (!one_run(kMeasuredSaves + 1 + k, delay)) return false;
     }
-    std::cout << "save_kill" << (options_.in_place ? " in place" : "") << ": seed " << options_.seed
-              << ", " << options_.kills << " kills within " << reach_.count() / 1000
-              << " us of the end of the load: " << old_ << " left the old my.dat, " << new_
-              << " the new one, " << cut_ << " a cut my.dat beside a whole backup, " << leftover_
-              << " a temporary file for the next start; " << finished_
+    std::cout << "save_kill" << mode() << ": seed " << options_.seed << ", " << options_.kills
+              << " kills within " << reach_.count() / 1000 << " us of the end of the load: " << old_
+              << " left the old my.dat, " << new_ << " the new one, " << cut_
+              << (options_.backup ? " a cut my.dat beside a whole backup, "
+                                  : " a cut my.dat and an error box at the next start, ")
+              << leftover_ << " a temporary file for the next start; " << finished_
               << " saves ended before their kill\n";
     return true;
   }
@@ -231,7 +244,7 @@ class KillTest {
       state::tmy backup;
       bool backup_whole = state::read_save(bytes_of(dat / "my.dat.bak"), backup).whole;
       if (!options_.in_place) return failed(n, "my.dat is neither the old record nor the new");
-      if (!backup_whole || !(backup == current_)) {
+      if (options_.backup && (!backup_whole || !(backup == current_))) {
         return failed(n, "my.dat is cut and my.dat.bak does not hold the record of the start");
       }
       ++cut_;
@@ -242,10 +255,15 @@ class KillTest {
     headless::Ui ui(tape);
     state::GameState game;
     state::GameFiles files(folder_.path(), dat, folder_.path());
-    files.load_data(game, ui);
-    if (!ui.errors().empty()) return failed(n, "the next start showed: " + ui.errors().front());
-    if (!(game.my == current_) && !(game.my == next)) {
-      return failed(n, "the next start loaded neither the old record nor the new");
+    window::load_game_files(files, game, ui);
+    state::tmy ignored;
+    if (!options_.backup && !state::read_save(saved, ignored).whole) {
+      if (ui.errors().empty()) return failed(n, "the next start loaded a cut my.dat without a box");
+    } else {
+      if (!ui.errors().empty()) return failed(n, "the next start showed: " + ui.errors().front());
+      if (!(game.my == current_) && !(game.my == next)) {
+        return failed(n, "the next start loaded neither the old record nor the new");
+      }
     }
     std::string left = leftovers(dat, kDatFiles) + leftovers(folder_.path(), kFolderFiles);
     if (!left.empty()) return failed(n, "the next start left" + left);
@@ -264,22 +282,28 @@ class KillTest {
     headless::Ui ui(tape);
     state::GameState game;
     state::GameFiles files(folder_.path(), folder_.path() / "dat", folder_.path());
-    files.load_data(game, ui);
-    if (!ui.errors().empty()) return 2;
+    window::load_game_files(files, game, ui);
+    if (options_.backup && !ui.errors().empty()) return 2;
     game.my = next;
-    // Where a cut my.dat cannot be kept aside, the player agrees to save over it.
+    // Where a cut my.dat cannot be kept aside, or there is no backup, the player agrees to save
+    // over it.
     ui.answer(toolkit::Answer::yes);
     if (::write(ready, "r", 1) != 1) return 2;
-    if (files.save_data(game, ui) == state::Saved::everything) return 0;
+    if (window::save_game_files(files, game, ui) == state::Saved::everything) return 0;
     for (const std::string& e : ui.errors())
       std::cout << "save_kill: the save showed: " << e << std::endl;
     return 1;
   }
 
   std::nullopt_t failed(long n, const std::string& what) {
-    std::cout << "save_kill" << (options_.in_place ? " in place" : "") << ": FAILED at run " << n
-              << " (seed " << options_.seed << "): " << what << "\n";
+    std::cout << "save_kill" << mode() << ": FAILED at run " << n << " (seed " << options_.seed
+              << "): " << what << "\n";
     return std::nullopt;
+  }
+
+  std::string mode() const {
+    if (!options_.in_place) return "";
+    return options_.backup ? " in place" : " in place, no backup";
   }
 
   Options options_;
@@ -295,7 +319,7 @@ class KillTest {
 int main(int argc, char** argv) {
   std::optional<Options> options = parse(argc, argv);
   if (!options) {
-    std::cerr << "usage: zandoria_save_kill [--kills N] [--seed N] [--in-place]\n";
+    std::cerr << "usage: zandoria_save_kill [--kills N] [--seed N] [--in-place [--no-backup]]\n";
     return 2;
   }
   KillTest test(*options);

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <optional>
 #include <string>
 
 #include "base/sjis.h"
@@ -62,29 +63,48 @@ TEST(GameFolders, BesideTheExecutableWhenItHoldsDatElseInstalledWithThePlayerFil
   const fs::path installed_data = "../share/zandoria";
 
   state::GameFolders portable =
-      state::find_game_folders(build, installed_data, {"/xdg", "/home/player"});
+      *state::find_game_folders(build, installed_data, {"/xdg", "/home/player", ""});
   EXPECT_TRUE(portable.portable);
   EXPECT_EQ(portable.data, build);
   EXPECT_EQ(portable.save, build / "dat");
   EXPECT_EQ(portable.submission, build);
 
+  // A relative XDG_DATA_HOME or HOME would put the player's files under the folder the game was
+  // started from: it is not used, and the account's home stands in for HOME.
   struct Case {
-    const char* xdg_data_home;
+    state::UserFolders user;
     fs::path player_files;
   };
   const Case cases[] = {
-      {"/xdg", "/xdg/zandoria"},
-      {"", "/home/player/.local/share/zandoria"},
-      {"relative/share", "/home/player/.local/share/zandoria"},  // not absolute: ignored
+      {{"/xdg", "/home/player", "/account"}, "/xdg/zandoria"},
+      {{"", "/home/player", "/account"}, "/home/player/.local/share/zandoria"},
+      {{"relative/share", "/home/player", ""}, "/home/player/.local/share/zandoria"},
+      {{"", "relhome", "/account"}, "/account/.local/share/zandoria"},
+      {{"", "", "/account"}, "/account/.local/share/zandoria"},
+      {{"/xdg", "relhome", ""}, "/xdg/zandoria"},
   };
   for (const Case& c : cases) {
-    state::GameFolders installed =
-        state::find_game_folders(bin, installed_data, {c.xdg_data_home, "/home/player"});
-    EXPECT_FALSE(installed.portable);
-    EXPECT_EQ(installed.data, folder.path() / "usr" / "share" / "zandoria");
-    EXPECT_EQ(installed.save, c.player_files) << c.xdg_data_home;
-    EXPECT_EQ(installed.submission, c.player_files) << c.xdg_data_home;
+    std::optional<state::GameFolders> installed =
+        state::find_game_folders(bin, installed_data, c.user);
+    ASSERT_TRUE(installed) << c.player_files;
+    EXPECT_FALSE(installed->portable);
+    EXPECT_EQ(installed->data, folder.path() / "usr" / "share" / "zandoria");
+    EXPECT_EQ(installed->save, c.player_files);
+    EXPECT_EQ(installed->submission, c.player_files);
   }
+}
+
+// Without the executable's folder the game would look for dat in the folder it was started from;
+// without an absolute home an installed game would put the player's files there. It knows no
+// folders then, and does not start.
+TEST(GameFolders, NoneWithoutTheExecutablesFolderOrAnAbsoluteHome) {
+  fakes::TempFolder folder;
+  fs::create_directories(folder.path() / "bin");
+  const fs::path installed_data = "../share/zandoria";
+  EXPECT_FALSE(state::find_game_folders("", installed_data, {"/xdg", "/home/player", ""}));
+  EXPECT_FALSE(state::find_game_folders(folder.path() / "bin", installed_data,
+                                        {"", "relhome", "relative/account"}));
+  EXPECT_FALSE(state::find_game_folders(folder.path() / "bin", installed_data, {"", "", ""}));
 }
 
 // The folder is there before the game starts, so that its lock keeps a second copy out from

@@ -154,6 +154,11 @@ TEST(SaveFile, BlankLinesAndTextAfterANumberAreSkipped) {
 // Only a file that holds every line of the record stands for it; the game keeps any other
 // aside before it saves over it.
 TEST(SaveFile, OnlyAFileWithEveryLineLoadsWhole) {
+  auto named = [](std::string name) {
+    state::tmy my = distinct_record();
+    my.name = std::move(name);
+    return state::write_save(my);
+  };
   std::string bytes = state::write_save(distinct_record());
   std::string bad_number = bytes;
   bad_number.replace(bad_number.find("\r\n") + 2, 0, "x");  // line 2 now starts with a letter
@@ -174,6 +179,8 @@ TEST(SaveFile, OnlyAFileWithEveryLineLoadsWhole) {
        false},
       {"a byte 26 early", stray_end, false},
       {"a bad number", bad_number, false},
+      {"the longest name a record holds", named(std::string(state::kMaxNameBytes, 'x')), true},
+      {"a name one byte longer", named(std::string(state::kMaxNameBytes + 1, 'x')), false},
   };
   for (const Case& c : cases) {
     state::tmy loaded;

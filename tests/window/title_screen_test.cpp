@@ -1,9 +1,11 @@
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <map>
 #include <memory>
 #include <vector>
 
+#include "fakes/other_user.h"
 #include "window/game_fixture.h"
 
 namespace {
@@ -98,7 +100,11 @@ TEST_F(TitleScreen, ClosingTheStoryWindowClosesTheMainWindow) {
   EXPECT_EQ(folder.read("dat/my.dat"), state::write_save(my()));
 }
 
-class StartWithoutFiles : public GameTest {};
+// The save's folder is there (its lock needs it), and nothing in it.
+class StartWithoutFiles : public GameTest {
+ protected:
+  StartWithoutFiles() { std::filesystem::create_directory(folder.path() / "dat"); }
+};
 
 TEST_F(StartWithoutFiles, ShowsErrorsThenContinuesFromAnEmptyRecord) {
   start();
@@ -155,6 +161,7 @@ TEST_F(StartWithoutFiles, AfterAFailedSaveTheNextFailingCloseOffersToQuitWithout
 
 TEST_F(StartWithoutFiles, AFailedSaveThatSucceedsOnTheNextCloseAsksNothing) {
   start();
+  std::filesystem::remove_all(folder.path() / "dat");
   folder.write("dat", "not a folder");
   EXPECT_FALSE(main_window().close());
   std::filesystem::remove(folder.path() / "dat");
@@ -198,7 +205,7 @@ TEST(OneCopyPerSave, ASecondCopyIsRefusedAndTouchesNoFile) {
   toolkit::Platform first_platform = first->platform();
   auto first_app = std::make_unique<game::Application>(first_platform);
   ASSERT_TRUE(first_app->start());
-  folder.write("dat/.my.dat.Qx81aZ", "a save being written");
+  folder.write("dat/.my.dat.zandoria-temporary-Qx81aZ", "a save being written");
   const auto before = files_below(folder);
 
   fakes::FakePlatform second(folder.path());
@@ -214,6 +221,40 @@ TEST(OneCopyPerSave, ASecondCopyIsRefusedAndTouchesNoFile) {
   toolkit::Platform third_platform = third.platform();
   game::Application third_app(third_platform);
   EXPECT_TRUE(third_app.start());
+}
+
+// The lock is a file of the game's own beside the save, opened for writing, so that a save
+// folder the player may enter and write but not list is locked too. Where nothing can be locked
+// the game does not start unlocked: an error box says why.
+TEST(OneCopyPerSave, AFolderThatCannotBeListedIsLockedTooAndNoLockRefusesTheStart) {
+  fakes::TempFolder folder;
+  folder.write("dat/my.dat", state::write_save(state::tmy{}));
+  namespace fs = std::filesystem;
+  fs::permissions(folder.path(), fs::perms::all);
+  fs::permissions(folder.path() / "dat", fs::perms::all);
+  ASSERT_EQ(::chown((folder.path() / "dat/my.dat").c_str(), fakes::kOtherUser, fakes::kOtherUser),
+            0);
+  fs::permissions(folder.path() / "dat", fs::perms::owner_all | fs::perms::others_write |
+                                             fs::perms::others_exec);  // 0711: no listing
+  EXPECT_TRUE(fakes::as_other_user([&] {
+    fakes::FakePlatform first(folder.path());
+    toolkit::Platform first_platform = first.platform();
+    game::Application first_app(first_platform);
+    fakes::FakePlatform second(folder.path());
+    toolkit::Platform second_platform = second.platform();
+    game::Application second_app(second_platform);
+    return first_app.start() && !second_app.start() &&
+           second.ui.errors() == std::vector<std::string>{"ザンドリアはすでに起動しています。"};
+  }));
+
+  fakes::FakePlatform missing(folder.path() / "missing");
+  toolkit::Platform missing_platform = missing.platform();
+  game::Application missing_app(missing_platform);
+  EXPECT_FALSE(missing_app.start());
+  EXPECT_EQ(missing.ui.errors(),
+            std::vector<std::string>{"セーブするフォルダをロックできないため、ザンドリアを起動でき"
+                                     "ません（ﾌｧｲﾙが見つかりません）。"});
+  EXPECT_TRUE(missing.ui.windows().empty());
 }
 
 }  // namespace

@@ -46,7 +46,10 @@ Session::Session(const std::filesystem::path& folder, std::uint64_t seed,
 }
 
 void Session::start() {
-  if (!app_.start()) throw ScriptError("another copy of the game holds the folder");
+  if (!app_.start()) {
+    // Another copy holds the folder, or nothing there can be locked: the box says which.
+    throw ScriptError("the game did not start: " + ui_.errors().back());
+  }
   app_.form1().sleep_when_idle = options_.sleep_when_idle;
   // Every chapter opened writes its number first.
   app_.form1().set_story_opener([this](int n) {

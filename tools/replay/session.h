@@ -22,8 +22,8 @@ class Session {
   Session(const std::filesystem::path& folder, std::uint64_t seed,
           const std::function<void(const std::string&)>& out, const RunOptions& options);
 
-  // Starts the game: its lock, its load and its windows. Throws ScriptError when another copy
-  // holds the folder.
+  // Starts the game: its lock, its load and its windows. Throws ScriptError with the error box's
+  // text when the game does not start (another copy holds the folder, or it cannot be locked).
   void start();
   // Presses the button when a player could, with the answers for the confirmations the press
   // opens; a button a player could not press is noted as ignored.

@@ -1,4 +1,4 @@
-#include "state/game_files.h"
+#include "window/game_file_boxes.h"
 
 #include <gtest/gtest.h>
 #include <signal.h>
@@ -17,6 +17,8 @@
 #include "fakes/temp_folder.h"
 #include "headless/tape.h"
 #include "headless/ui.h"
+#include "state/game_files.h"
+#include "state/paths.h"
 #include "state/save_file.h"
 
 namespace {
@@ -28,6 +30,10 @@ std::string lines(std::initializer_list<const char*> utf8_lines) {
   for (const char* l : utf8_lines) out += sjis::from_utf8(l) + "\r\n";
   return out;
 }
+
+// The box of a save that did not load whole, with no backup standing in.
+const std::string kNotWholeBox =
+    "セーブファイル my.dat を最後まで正しく読めませんでした。読めたところまでで続けます。";
 
 class GameFiles : public ::testing::Test {
  protected:
@@ -62,7 +68,7 @@ TEST_F(GameFiles, LoadsTheSaveAndTheThreeDataFiles) {
   folder.write("dat/my.dat", state::write_save(saved));
   write_data_files();
 
-  files.load_data(game, ui);
+  window::load_game_files(files, game, ui);
 
   EXPECT_TRUE(ui.errors().empty());
   EXPECT_EQ(game.my.gold, 345);
@@ -74,7 +80,7 @@ TEST_F(GameFiles, LoadsTheSaveAndTheThreeDataFiles) {
 
 TEST_F(GameFiles, MissingSaveShowsTheErrorBoxAndStillReadsTheDataFiles) {
   write_data_files();
-  files.load_data(game, ui);
+  window::load_game_files(files, game, ui);
   ASSERT_EQ(ui.errors().size(), 1u);
   EXPECT_EQ(ui.errors()[0], "ﾌｧｲﾙが見つかりません.");
   EXPECT_EQ(game.my.lv, 0);
@@ -86,7 +92,7 @@ TEST_F(GameFiles, MissingSaveShowsTheErrorBoxAndStillReadsTheDataFiles) {
 TEST_F(GameFiles, BadNumberInTheSaveStillReadsTheDataFiles) {
   folder.write("dat/my.dat", "zoel\r\n3\r\nabc\r\n");
   write_data_files();
-  files.load_data(game, ui);
+  window::load_game_files(files, game, ui);
   ASSERT_EQ(ui.errors().size(), 1u);
   EXPECT_EQ(ui.errors()[0], "入力値が数値ではありません.");
   EXPECT_EQ(game.my.name, "zoel");
@@ -97,7 +103,7 @@ TEST_F(GameFiles, BadNumberInTheSaveStillReadsTheDataFiles) {
 TEST_F(GameFiles, EachMissingDataFileHasItsOwnErrorBox) {
   folder.write("dat/my.dat", state::write_save(state::tmy{}));
   folder.write("dat/staff.dat", lines({"a"}));
-  files.load_data(game, ui);
+  window::load_game_files(files, game, ui);
   EXPECT_EQ(ui.errors().size(), 2u);  // name.dat and job.dat
   EXPECT_EQ(game.staff.get(0), "a");
 }
@@ -108,7 +114,7 @@ TEST_F(GameFiles, ShortNameFileLeavesTheRestEmpty) {
   folder.write("dat/my.dat", state::write_save(state::tmy{}));
   write_data_files();
   folder.write("dat/name.dat", ten);
-  files.load_data(game, ui);
+  window::load_game_files(files, game, ui);
   EXPECT_TRUE(ui.errors().empty());
   EXPECT_EQ(game.enemies.get(9).name, "e9");
   for (int i = 10; i < 256; ++i) ASSERT_EQ(game.enemies.get(i).name, "") << i;
@@ -123,14 +129,14 @@ TEST_F(GameFiles, SaveWritesTheSaveAndTheSubmissionFile) {
   game.my.point = 4500;
   game.jobs.set(2, sjis::from_utf8("シスター"));
 
-  ASSERT_EQ(files.save_data(game, ui), state::Saved::everything);
+  ASSERT_EQ(window::save_game_files(files, game, ui), state::Saved::everything);
 
   EXPECT_EQ(folder.read("dat/my.dat"), state::write_save(game.my));
   EXPECT_EQ(folder.read("投稿.txt"), lines({"★ヴェルダ・データ", "名前:ゾエル", "LV:7",
                                             "JOB:シスター", "POINT:4500点 Rank:"}));
   game.my.point = 9999;
   game.my.job = 40;  // no name: "JOB:" alone
-  ASSERT_EQ(files.save_data(game, ui), state::Saved::everything);
+  ASSERT_EQ(window::save_game_files(files, game, ui), state::Saved::everything);
   EXPECT_EQ(folder.read("投稿.txt"), lines({"★ヴェルダ・データ", "名前:ゾエル", "LV:7",
                                             "JOB:", "POINT:9999点 Rank:さよなら！！"}));
   // No temporary file is left behind, and no backup: the run started from no save.
@@ -141,7 +147,7 @@ TEST_F(GameFiles, SaveWritesTheSaveAndTheSubmissionFile) {
 // a retried close never copies the session's own save over it.
 TEST_F(GameFiles, TheBackupIsTheSaveTheRunStartedFrom) {
   std::filesystem::create_directories(folder.path() / "dat");
-  ASSERT_EQ(files.save_data(game, ui), state::Saved::everything);
+  ASSERT_EQ(window::save_game_files(files, game, ui), state::Saved::everything);
   EXPECT_FALSE(std::filesystem::exists(folder.path() / "dat/my.dat.bak"));  // nothing to keep
 
   state::tmy started;
@@ -149,28 +155,36 @@ TEST_F(GameFiles, TheBackupIsTheSaveTheRunStartedFrom) {
   folder.write("dat/my.dat", state::write_save(started));
   folder.write("dat/my.dat.bak", "older");
   state::GameFiles run{folder.path(), folder.path() / "dat", folder.path()};
-  run.load_data(game, ui);
+  window::load_game_files(run, game, ui);
   for (int gold : {5, 6}) {
     game.my.gold = gold;
-    ASSERT_EQ(run.save_data(game, ui), state::Saved::everything);
+    ASSERT_EQ(window::save_game_files(run, game, ui), state::Saved::everything);
     EXPECT_EQ(folder.read("dat/my.dat.bak"), state::write_save(started));
     EXPECT_EQ(folder.read("dat/my.dat"), state::write_save(game.my));
   }
 }
 
-TEST_F(GameFiles, StartRemovesTheTemporariesOfAnInterruptedSave) {
+// Only the game's own temporaries go: their names carry a marker no player would choose. The
+// player's files named like them otherwise stay.
+TEST_F(GameFiles, StartRemovesTheTemporariesOfAnInterruptedSaveAndNothingOfThePlayers) {
   write_data_files();
   folder.write("dat/my.dat", state::write_save(state::tmy{}));
-  folder.write("dat/.my.dat.Qx81aZ", "half");
-  folder.write("dat/.my.dat.bak.Qx81aZ", "half");
-  folder.write(".投稿.txt.Qx81aZ", "half");
-  files.load_data(game, ui);
-  EXPECT_EQ(files_of("dat"), (std::set<std::string>{"job.dat", "my.dat", "name.dat", "staff.dat"}));
-  EXPECT_FALSE(std::filesystem::exists(folder.path() / ".投稿.txt.Qx81aZ"));
+  folder.write("dat/.my.dat.zandoria-temporary-Qx81aZ", "half");
+  folder.write("dat/.my.dat.bak.zandoria-temporary-Qx81aZ", "half");
+  folder.write("dat/.my.dat.damaged.2.zandoria-temporary-Qx81aZ", "half");
+  folder.write(".投稿.txt.zandoria-temporary-Qx81aZ", "half");
+  const std::set<std::string> players = {".my.dat.backup", ".my.dat.123456", ".my.dat.bak.Qx81aZ"};
+  for (const std::string& name : players) folder.write("dat/" + name, "the player's");
+  folder.write(".投稿.txt.mycopy", "the player's");
+  window::load_game_files(files, game, ui);
+  std::set<std::string> left = {"job.dat", "my.dat", "name.dat", "staff.dat"};
+  left.insert(players.begin(), players.end());
+  EXPECT_EQ(files_of("dat"), left);
+  EXPECT_EQ(files_of(""), (std::set<std::string>{"dat", ".投稿.txt.mycopy"}));
 }
 
 TEST_F(GameFiles, SaveIntoAMissingFolderFailsWithTheErrorBox) {
-  EXPECT_EQ(files.save_data(game, ui), state::Saved::nothing);
+  EXPECT_EQ(window::save_game_files(files, game, ui), state::Saved::nothing);
   ASSERT_EQ(ui.errors().size(), 1u);
   EXPECT_EQ(ui.errors()[0], "ﾌｧｲﾙが見つかりません.");
   EXPECT_FALSE(std::filesystem::exists(folder.path() / "投稿.txt"));
@@ -208,7 +222,7 @@ TEST_F(GameFiles, WriteThatFailsMidwayLeavesTheOldSaveIntact) {
   state::Saved saved;
   {
     FileSizeLimit limit(8192);
-    saved = files.save_data(game, ui);
+    saved = window::save_game_files(files, game, ui);
   }
 
   EXPECT_EQ(saved, state::Saved::nothing);
@@ -224,7 +238,7 @@ TEST_F(GameFiles, SubmissionFailureLeavesTheSaveWrittenAndNamesTheFile) {
   std::filesystem::create_directories(folder.path() / "dat");
   std::filesystem::create_directories(folder.path() / "投稿.txt");  // a folder in its place
   game.my.name = "x";
-  EXPECT_EQ(files.save_data(game, ui), state::Saved::save_only);
+  EXPECT_EQ(window::save_game_files(files, game, ui), state::Saved::save_only);
   EXPECT_EQ(ui.errors(), std::vector<std::string>{"投稿.txt: ﾌｧｲﾙを開けません."});
   EXPECT_EQ(folder.read("dat/my.dat"), state::write_save(game.my));
 }
@@ -258,8 +272,8 @@ TEST_F(GameFiles, ASaveThatDidNotLoadWholeIsKeptAsideBeforeItIsReplaced) {
   };
   const Case cases[] = {
       {"a bad number on line 600", with_line(whole, 600, "x1"), {"入力値が数値ではありません."}},
-      {"a byte 26 early", stray_end, {}},
-      {"empty", "", {}},
+      {"a byte 26 early", stray_end, {kNotWholeBox}},
+      {"empty", "", {kNotWholeBox}},
   };
   for (const Case& c : cases) {
     fakes::TempFolder here;
@@ -269,12 +283,13 @@ TEST_F(GameFiles, ASaveThatDidNotLoadWholeIsKeptAsideBeforeItIsReplaced) {
     headless::Ui ui_here{tape_here};
     state::GameState game_here;
     state::GameFiles run{here.path(), here.path() / "dat", here.path()};
-    run.load_data(game_here, ui_here);
+    window::load_game_files(run, game_here, ui_here);
     EXPECT_EQ(ui_here.errors(), c.load_errors) << c.what;
     EXPECT_TRUE(ui_here.messages().empty()) << c.what;
 
     for (int close = 0; close < 2; ++close) {
-      ASSERT_EQ(run.save_data(game_here, ui_here), state::Saved::everything) << c.what;
+      ASSERT_EQ(window::save_game_files(run, game_here, ui_here), state::Saved::everything)
+          << c.what;
     }
     EXPECT_EQ(here.read("dat/my.dat.damaged"), c.bytes) << c.what;
     EXPECT_FALSE(std::filesystem::exists(here.path() / "dat/my.dat.damaged.2")) << c.what;
@@ -290,8 +305,8 @@ TEST_F(GameFiles, AnEarlierDamagedCopyIsNeverOverwritten) {
   write_data_files();
   folder.write("dat/my.dat", "cut\r\n");
   folder.write("dat/my.dat.damaged", "first");
-  files.load_data(game, ui);
-  ASSERT_EQ(files.save_data(game, ui), state::Saved::everything);
+  window::load_game_files(files, game, ui);
+  ASSERT_EQ(window::save_game_files(files, game, ui), state::Saved::everything);
   EXPECT_EQ(folder.read("dat/my.dat.damaged"), "first");
   EXPECT_EQ(folder.read("dat/my.dat.damaged.2"), "cut\r\n");
 }
@@ -300,9 +315,9 @@ TEST_F(GameFiles, ASaveTooLargeToReadIsKeptAsideToo) {
   write_data_files();
   folder.write("dat/my.dat", "");
   std::filesystem::resize_file(folder.path() / "dat/my.dat", base::kMaxReadBytes + 1);
-  files.load_data(game, ui);
+  window::load_game_files(files, game, ui);
   EXPECT_EQ(ui.errors(), std::vector<std::string>{"ﾌｧｲﾙが大きすぎます."});
-  ASSERT_EQ(files.save_data(game, ui), state::Saved::everything);
+  ASSERT_EQ(window::save_game_files(files, game, ui), state::Saved::everything);
   EXPECT_EQ(std::filesystem::file_size(folder.path() / "dat/my.dat.damaged"),
             base::kMaxReadBytes + 1);
 }
@@ -321,7 +336,7 @@ TEST_F(GameFiles, ADamagedSaveGivesWayToAWholeBackup) {
     headless::Ui ui_here{tape_here};
     state::GameState game_here;
     state::GameFiles run{here.path(), here.path() / "dat", here.path()};
-    run.load_data(game_here, ui_here);
+    window::load_game_files(run, game_here, ui_here);
     EXPECT_TRUE(ui_here.errors().empty()) << save;
     ASSERT_EQ(ui_here.messages().size(), 1u) << save;
     EXPECT_EQ(ui_here.messages()[0],
@@ -330,7 +345,7 @@ TEST_F(GameFiles, ADamagedSaveGivesWayToAWholeBackup) {
     EXPECT_EQ(game_here.my, landowner()) << save;
 
     game_here.my.gold = 1;
-    ASSERT_EQ(run.save_data(game_here, ui_here), state::Saved::everything) << save;
+    ASSERT_EQ(window::save_game_files(run, game_here, ui_here), state::Saved::everything) << save;
     EXPECT_EQ(here.read("dat/my.dat.bak"), backup) << save;
     EXPECT_EQ(here.read("dat/my.dat"), state::write_save(game_here.my)) << save;
     EXPECT_EQ(std::filesystem::exists(here.path() / "dat/my.dat.damaged"),
@@ -345,9 +360,9 @@ TEST_F(GameFiles, ASaveThatIsNoRegularFileIsNeverReplaced) {
   const std::filesystem::path dat = folder.path() / "dat";
   ASSERT_EQ(::mkfifo((dat / "fifo").c_str(), 0666), 0);
   std::filesystem::create_symlink("fifo", dat / "my.dat");
-  files.load_data(game, ui);
+  window::load_game_files(files, game, ui);
   EXPECT_EQ(ui.errors(), std::vector<std::string>{"ﾌｧｲﾙを開けません."});
-  EXPECT_EQ(files.save_data(game, ui), state::Saved::nothing);
+  EXPECT_EQ(window::save_game_files(files, game, ui), state::Saved::nothing);
   EXPECT_EQ(ui.errors().back(), "ﾌｧｲﾙを開けません.");
   EXPECT_TRUE(std::filesystem::is_fifo(dat / "fifo"));
   EXPECT_TRUE(std::filesystem::is_symlink(dat / "my.dat"));
@@ -371,10 +386,10 @@ TEST_F(GameFiles, InPlaceTheBackupIsWholeBeforeTheSaveIsTouched) {
     ASSERT_EQ(::chown((folder.path() / name).c_str(), fakes::kOtherUser, fakes::kOtherUser), 0);
   }
   EXPECT_TRUE(fakes::as_other_user([&] {
-    files.load_data(game, ui);
+    window::load_game_files(files, game, ui);
     game.my.name = std::string(20000, 'x');  // far more than the limit below
     FileSizeLimit limit(8192);
-    return files.save_data(game, ui) == state::Saved::nothing;
+    return window::save_game_files(files, game, ui) == state::Saved::nothing;
   }));
   EXPECT_EQ(folder.read("dat/my.dat.bak"), state::write_save(started));
   state::tmy cut;
@@ -382,7 +397,7 @@ TEST_F(GameFiles, InPlaceTheBackupIsWholeBeforeTheSaveIsTouched) {
 
   state::GameState next;
   state::GameFiles next_run{folder.path(), folder.path() / "dat", folder.path()};
-  next_run.load_data(next, ui);
+  window::load_game_files(next_run, next, ui);
   EXPECT_EQ(next.my, started);
   EXPECT_EQ(ui.messages().size(), 1u);
 }
@@ -417,10 +432,10 @@ TEST_F(GameFiles, InPlaceASaveCutAnywhereNeverLoadsWhole) {
       headless::Ui ui_here{tape_here};
       state::GameState game_here;
       state::GameFiles run{folder.path(), folder.path() / "dat", folder.path()};
-      run.load_data(game_here, ui_here);
+      window::load_game_files(run, game_here, ui_here);
       game_here.my = next;
       FileSizeLimit limit(cut);
-      return run.save_data(game_here, ui_here) == state::Saved::nothing;
+      return window::save_game_files(run, game_here, ui_here) == state::Saved::nothing;
     })) << cut;
     state::tmy loaded;
     EXPECT_FALSE(state::read_save(folder.read("dat/my.dat"), loaded).whole) << cut;
@@ -428,7 +443,7 @@ TEST_F(GameFiles, InPlaceASaveCutAnywhereNeverLoadsWhole) {
     headless::Ui ui_next{tape_next};
     state::GameState game_next;
     state::GameFiles next_run{folder.path(), folder.path() / "dat", folder.path()};
-    next_run.load_data(game_next, ui_next);
+    window::load_game_files(next_run, game_next, ui_next);
     EXPECT_EQ(game_next.my, started) << cut;
   }
 }
@@ -458,11 +473,11 @@ TEST_F(GameFiles, InPlaceADamagedSaveIsReplacedOnlyWhenThePlayerAgrees) {
       headless::Ui ui_here{tape_here};
       state::GameState game_here;
       state::GameFiles run{folder.path(), folder.path() / "dat", folder.path()};
-      run.load_data(game_here, ui_here);
+      window::load_game_files(run, game_here, ui_here);
       if (!(game_here.my == started)) return false;
       game_here.my = next;
       ui_here.answer(answer);
-      state::Saved saved = run.save_data(game_here, ui_here);
+      state::Saved saved = window::save_game_files(run, game_here, ui_here);
       return ui_here.questions() ==
                  std::vector<std::string>{
                      "読み込めなかったセーブファイル my.dat を別の名前で残せません（ﾌｧｲﾙへのｱｸｾｽ"
@@ -488,14 +503,14 @@ TEST_F(GameFiles, AnInstalledGameStartsFromTheShippedSaveInTheNewPlayerFolder) {
   const std::filesystem::path player = folder.path() / "home/.local/share/zandoria";
   state::GameFiles installed{folder.path(), player, player};
 
-  installed.load_data(game, ui);
+  window::load_game_files(installed, game, ui);
   EXPECT_TRUE(ui.errors().empty());
   EXPECT_TRUE(ui.messages().empty());
   EXPECT_EQ(game.my, shipped);
   EXPECT_EQ(sjis::to_utf8(game.enemies.get(0).name), "スライム");
 
   game.my.gold = 12;
-  ASSERT_EQ(installed.save_data(game, ui), state::Saved::everything);
+  ASSERT_EQ(window::save_game_files(installed, game, ui), state::Saved::everything);
   EXPECT_EQ(folder.read("home/.local/share/zandoria/my.dat"), state::write_save(game.my));
   EXPECT_TRUE(std::filesystem::exists(player / "投稿.txt"));
   EXPECT_EQ(folder.read("dat/my.dat"), state::write_save(shipped));  // the data stays as shipped
@@ -503,7 +518,7 @@ TEST_F(GameFiles, AnInstalledGameStartsFromTheShippedSaveInTheNewPlayerFolder) {
   // The next start finds the player's save and leaves it as it is.
   state::GameState next;
   state::GameFiles next_run{folder.path(), player, player};
-  next_run.load_data(next, ui);
+  window::load_game_files(next_run, next, ui);
   EXPECT_EQ(next.my.gold, 12);
 }
 
@@ -513,9 +528,160 @@ TEST_F(GameFiles, APlayerFolderThatCannotBeMadeGetsOneErrorBoxAndTheDataIsStillR
   folder.write("home/.local", "a file where the folder should be");
   const std::filesystem::path player = folder.path() / "home/.local/share/zandoria";
   state::GameFiles installed{folder.path(), player, player};
-  installed.load_data(game, ui);
+  window::load_game_files(installed, game, ui);
   EXPECT_EQ(ui.errors(), std::vector<std::string>{"ﾌｧｲﾙが見つかりません."});
   EXPECT_EQ(sjis::to_utf8(game.jobs.get(1)), "ナイト");
+}
+
+// The file layer shows nothing: it says what happened, and the window shows it.
+TEST_F(GameFiles, TheFilesSayWhatHappenedAndShowNothing) {
+  write_data_files();
+  std::filesystem::remove(folder.path() / "dat/job.dat");
+  folder.write("dat/my.dat", "cut\r\n");
+  state::LoadReport report = files.load_data(game);
+  EXPECT_EQ(report.save, state::SaveLoad::not_whole);
+  EXPECT_TRUE(report.save_failure.ok);  // it ended early
+  ASSERT_EQ(report.data_failures.size(), 1u);
+  EXPECT_EQ(sjis::to_utf8(report.data_failures[0].message), "ﾌｧｲﾙが見つかりません");
+  state::KeptAside kept = files.keep_damaged_save_aside();
+  EXPECT_EQ(kept.outcome, state::KeptAside::Outcome::kept);
+  EXPECT_EQ(kept.name, "my.dat.damaged");
+  EXPECT_EQ(files.keep_damaged_save_aside().outcome, state::KeptAside::Outcome::nothing_to_keep);
+  EXPECT_TRUE(files.keep_backup().ok);
+  EXPECT_TRUE(files.replace_save(game.my).ok);
+  EXPECT_TRUE(tape.events().empty());
+
+  folder.write("dat/my.dat.bak", state::write_save(landowner()));
+  folder.write("dat/my.dat", "");
+  state::GameFiles next_run{folder.path(), folder.path() / "dat", folder.path()};
+  EXPECT_EQ(next_run.load_data(game).save, state::SaveLoad::from_backup);
+}
+
+// Where the folder takes no new files and there is no my.dat.bak, no backup can be made, and a
+// save in place cut off midway would lose the only whole copy. The close asks first, and No saves
+// nothing. A save that goes on and is cut leaves a my.dat that the next start reads with a box,
+// never silently as a record of zeros.
+TEST_F(GameFiles, InPlaceWithNoBackupTheCloseAsksAndACutSaveIsNeverSilent) {
+  write_data_files();
+  const state::tmy started = landowner();
+  namespace fs = std::filesystem;
+  fs::permissions(folder.path(), fs::perms::all);
+  folder.write("dat/my.dat", state::write_save(started));
+  folder.write("投稿.txt", "");
+  for (const char* name : {"dat/my.dat", "投稿.txt"}) {
+    ASSERT_EQ(::chown((folder.path() / name).c_str(), fakes::kOtherUser, fakes::kOtherUser), 0);
+  }
+  fs::permissions(folder.path() / "dat",
+                  fs::perms::owner_all | fs::perms::others_read | fs::perms::others_exec);
+  const std::string question =
+      "ひとつ前のセーブ my.dat.bak を作れません（ﾌｧｲﾙへのｱｸｾｽが拒否されました）。セーブが途中で止"
+      "まるとデータが失われますが、上書きしてセーブしますか？";
+  state::tmy next = started;
+  next.name = std::string(20000, 'x');  // far more than the limit below
+  for (Answer answer : {Answer::no, Answer::yes}) {
+    EXPECT_TRUE(fakes::as_other_user([&] {
+      headless::Tape tape_here;
+      headless::Ui ui_here{tape_here};
+      state::GameState game_here;
+      state::GameFiles run{folder.path(), folder.path() / "dat", folder.path()};
+      window::load_game_files(run, game_here, ui_here);
+      game_here.my = next;
+      ui_here.answer(answer);
+      FileSizeLimit limit(8192);
+      return window::save_game_files(run, game_here, ui_here) == state::Saved::nothing &&
+             ui_here.questions() == std::vector<std::string>{question} &&
+             ui_here.errors().size() == (answer == Answer::yes ? 1u : 0u);
+    })) << (answer == Answer::yes ? "yes" : "no");
+    if (answer == Answer::no) {
+      EXPECT_EQ(folder.read("dat/my.dat"), state::write_save(started));
+    }
+  }
+  EXPECT_FALSE(fs::exists(folder.path() / "dat/my.dat.bak"));
+  state::GameState next_start;
+  state::GameFiles next_run{folder.path(), folder.path() / "dat", folder.path()};
+  window::load_game_files(next_run, next_start, ui);
+  EXPECT_EQ(ui.errors(), std::vector<std::string>{kNotWholeBox});
+}
+
+// An installed game whose my.dat is gone while my.dat.bak remains goes on from the backup; the
+// new game's save is not copied over it.
+TEST_F(GameFiles, AnInstalledGameWhoseSaveIsGoneStartsFromItsBackup) {
+  write_data_files();
+  state::tmy shipped;
+  state::new_game(shipped);
+  folder.write("dat/my.dat", state::write_save(shipped));
+  const std::filesystem::path player = folder.path() / "player";
+  folder.write("player/my.dat.bak", state::write_save(landowner()));
+  state::GameFiles installed{folder.path(), player, player};
+  window::load_game_files(installed, game, ui);
+  EXPECT_TRUE(ui.errors().empty());
+  EXPECT_EQ(ui.messages().size(), 1u);
+  EXPECT_EQ(game.my, landowner());
+  EXPECT_FALSE(std::filesystem::exists(player / "my.dat"));
+  ASSERT_EQ(window::save_game_files(installed, game, ui), state::Saved::everything);
+  EXPECT_EQ(folder.read("player/my.dat"), state::write_save(landowner()));
+}
+
+// A first start killed while it copied the new game's save left either nothing but a temporary
+// (the copy is made whole beside, then named) or, before, an empty my.dat: the one is copied
+// anew, the other is never played silently as a record of zeros.
+TEST_F(GameFiles, AnInstalledGamesFirstCopyCutOffIsNeverPlayedSilently) {
+  write_data_files();
+  state::tmy shipped;
+  state::new_game(shipped);
+  folder.write("dat/my.dat", state::write_save(shipped));
+  const std::filesystem::path player = folder.path() / "player";
+  folder.write("player/.my.dat.zandoria-temporary-k1lLed", "half a c");
+  state::GameFiles installed{folder.path(), player, player};
+  window::load_game_files(installed, game, ui);
+  EXPECT_TRUE(ui.errors().empty());
+  EXPECT_EQ(game.my, shipped);
+  EXPECT_EQ(files_of("player"), std::set<std::string>{"my.dat"});
+
+  folder.write("player/my.dat", "");
+  state::GameState next;
+  state::GameFiles next_run{folder.path(), player, player};
+  window::load_game_files(next_run, next, ui);
+  EXPECT_EQ(ui.errors(), std::vector<std::string>{kNotWholeBox});
+}
+
+// With every name from my.dat.damaged to my.dat.damaged.99 taken, the damaged my.dat cannot be
+// kept aside: the close says so, gives up that copy and saves the game all the same.
+TEST_F(GameFiles, WithEveryDamagedNameTakenTheCloseSavesWithoutTheCopy) {
+  write_data_files();
+  folder.write("dat/my.dat", "cut\r\n");
+  for (int n = 1; n <= state::GameFiles::kMaxDamagedCopies; ++n) {
+    folder.write("dat/" + state::damaged_save_file("", n).string(), "older");
+  }
+  window::load_game_files(files, game, ui);
+  game.my.gold = 5;
+  ASSERT_EQ(window::save_game_files(files, game, ui), state::Saved::everything);
+  EXPECT_EQ(ui.messages(),
+            std::vector<std::string>{"my.dat.damaged から my.dat.damaged.99 までがすべてあるため"
+                                     "、読み込めなかったセーブファイル my.dat を残さずにセーブし"
+                                     "ます。"});
+  EXPECT_EQ(folder.read("dat/my.dat"), state::write_save(game.my));
+  EXPECT_EQ(folder.read("dat/my.dat.damaged.99"), "older");
+  EXPECT_FALSE(std::filesystem::exists(folder.path() / "dat/my.dat.damaged.100"));
+}
+
+// A name longer than a record holds is not read into the record (the status panel would lay it
+// out at every paint): the save did not load whole, and the backup stands in when it does.
+TEST_F(GameFiles, ANameLongerThanARecordHoldsMakesASaveThatDidNotLoadWhole) {
+  write_data_files();
+  state::tmy long_named = landowner();
+  long_named.name = std::string(std::size_t{1} << 20, 'x');
+  folder.write("dat/my.dat", state::write_save(long_named));
+  window::load_game_files(files, game, ui);
+  EXPECT_EQ(ui.errors(), std::vector<std::string>{kNotWholeBox});
+  EXPECT_EQ(game.my.name, "");
+  EXPECT_EQ(game.my.gold, 777);  // the rest is read on
+
+  folder.write("dat/my.dat.bak", state::write_save(landowner()));
+  state::GameState next;
+  state::GameFiles next_run{folder.path(), folder.path() / "dat", folder.path()};
+  window::load_game_files(next_run, next, ui);
+  EXPECT_EQ(next.my, landowner());
 }
 
 }  // namespace
