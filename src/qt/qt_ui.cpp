@@ -102,10 +102,11 @@ void QtUi::set_on_wake(std::function<void()> wake) {
 }
 
 // Each box wakes as it opens and again as it closes, since the handler that opened it goes on
-// from there.
+// from there; the input held for the box's end comes once that handler has returned.
 toolkit::Answer QtUi::confirm(const std::string& sjis_question) {
   wake_();
   toolkit::Answer answer = ask_confirmation(box_owner(), display_text(sjis_question));
+  pause_.box_closed();
   wake_();
   return answer;
 }
@@ -113,12 +114,14 @@ toolkit::Answer QtUi::confirm(const std::string& sjis_question) {
 void QtUi::message_box(const std::string& sjis_text) {
   wake_();
   show_message(box_owner(), title_, display_text(sjis_text), QMessageBox::NoIcon);
+  pause_.box_closed();
   wake_();
 }
 
 void QtUi::error_box(const std::string& sjis_text) {
   wake_();
   show_message(box_owner(), title_, display_text(sjis_text), QMessageBox::Critical);
+  pause_.box_closed();
   wake_();
 }
 
