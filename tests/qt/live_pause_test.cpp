@@ -20,6 +20,7 @@
 #include <vector>
 
 #include "base/sjis.h"
+#include "qt/live_pause.h"
 #include "qt/qt_ui.h"
 #include "qt/timer.h"
 #include "qt/window.h"
@@ -296,14 +297,15 @@ TEST_F(QtLivePause, AHeldCloseWaitsForTheQuestionBeforeIt) {
 // end: it returns then with no other event. Should it wait on instead, a helper wakes it long
 // after its end, and the test fails.
 TEST_F(QtLivePause, APauseInsideAnotherLeavesTheOuterOneItsEnd) {
-  toolkit::SleepClock clock(ui.pause_time());
+  using Clock = std::chrono::steady_clock;
+  qt::LivePause pause;
   bool inner_over = false;
   std::atomic<bool> outer_over = false;
   std::atomic<bool> woken = false;
-  auto outer_end = std::chrono::steady_clock::now() + std::chrono::milliseconds(200);
+  auto outer_end = Clock::now() + std::chrono::milliseconds(200);
   std::thread helper([&] {
     auto give_up = outer_end + std::chrono::seconds(10);
-    while (!outer_over && std::chrono::steady_clock::now() < give_up) {
+    while (!outer_over && Clock::now() < give_up) {
       std::this_thread::sleep_for(std::chrono::milliseconds(10));
     }
     if (outer_over) return;
@@ -311,9 +313,13 @@ TEST_F(QtLivePause, APauseInsideAnotherLeavesTheOuterOneItsEnd) {
     QMetaObject::invokeMethod(
         QCoreApplication::instance(), [] {}, Qt::QueuedConnection);
   });
-  pause_with_input(200, [&] {
-    clock.pause(1);
-    inner_over = true;
+  // The inner pause runs as the outer one waits, and nothing comes after it.
+  pause.until(outer_end, [&] {
+    if (!inner_over) {
+      pause.until(Clock::now() + std::chrono::milliseconds(1));
+      inner_over = true;
+    }
+    return false;
   });
   outer_over = true;
   helper.join();
