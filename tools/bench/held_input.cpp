@@ -109,7 +109,8 @@ int report_held_input(int& argc, char** argv, int seconds) {
     return 1;
   }
   HeldInputTimes times(game, *sword);
-  QTimer::singleShot(seconds * 1000 + kSlackMs, QApplication::instance(), &QApplication::quit);
+  // Not quit(), which asks the windows to close first.
+  QTimer::singleShot(seconds * 1000 + kSlackMs, [] { QCoreApplication::exit(0); });
   QApplication::exec();
   bool met = print_times("clicks", times.click_ms, times.clicks_waiting);
   met = print_times("closes", times.close_ms, times.closes_waiting) && met;
