@@ -39,7 +39,8 @@ class LivePause final {
   // the order of posting. Safe to call from any thread.
   void post(std::function<void()> closure);
   bool under_way() const { return depth_ > 0; }
-  // Input kept for the end of a box waits for the handler that opened it to return.
+  // Tells that a box has closed: the input kept while it was open comes once the handler that
+  // opened it has returned.
   void box_closed() { held_.release_later(); }
 
  private:
