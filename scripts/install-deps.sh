@@ -9,14 +9,15 @@ set -euo pipefail
 run_packages=(
   cmake g++ make pkg-config
   qt6-base-dev libfontconfig-dev libsdl2-dev libfluidsynth-dev zlib1g-dev
+  # input held during a pause goes back through the window system's queue
+  # (qpa/qwindowsysteminterface.h)
+  qt6-base-private-dev
   fonts-ipafont-gothic timgm6mb-soundfont
   # scripts/run.sh without a display: a virtual one, and the window's screenshot
   xvfb xauth xdotool imagemagick
 )
 test_packages=(
   python3 libgtest-dev libgmock-dev ccache ninja-build
-  # the Qt tests put input into the window system's queue (qpa/qwindowsysteminterface.h)
-  qt6-base-private-dev
   # the sanitizers and libFuzzer
   clang libclang-rt-dev
   # the installation and the package: their validators, lintian, dpkg-shlibdeps and file

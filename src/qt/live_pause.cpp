@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <cstdint>
 #include <thread>
+#include <utility>
 
 #include <sys/timerfd.h>
 #include <unistd.h>
@@ -14,10 +15,9 @@ namespace qt {
 
 namespace {
 
-// Input (clicks, keys, the window manager's close request) stays in the window system's queue,
-// in order, and Qt's timers do not tick.
-constexpr QEventLoop::ProcessEventsFlags kWindowSystemOnly =
-    QEventLoop::ExcludeUserInputEvents | QEventLoop::X11ExcludeTimers;
+// Everything but Qt's timers, which do not tick during a pause: the window system's own events
+// are served, and its input goes to HeldInput, which keeps it.
+constexpr QEventLoop::ProcessEventsFlags kAllButTimers = QEventLoop::X11ExcludeTimers;
 
 // Without an alarm the pause looks at the window system this often.
 constexpr auto kSleepSlice = std::chrono::milliseconds(5);
@@ -52,31 +52,42 @@ void LivePause::until(TimePoint end) {
 }
 
 void LivePause::until(TimePoint end, const std::function<bool()>& done) {
-  using Clock = std::chrono::steady_clock;
   ++depth_;
   // What waits already is handled even when the pause is over at once.
-  QCoreApplication::processEvents(kWindowSystemOnly);
-  if (alarm_ >= 0) {
-    set_alarm(end);
-    while (!done() && Clock::now() < end) {
-      QCoreApplication::processEvents(kWindowSystemOnly | QEventLoop::WaitForMoreEvents);
-    }
-    clear_alarm();
-  } else {
-    while (!done() && Clock::now() < end) {
-      std::this_thread::sleep_until(std::min(end, Clock::now() + kSleepSlice));
-      QCoreApplication::processEvents(kWindowSystemOnly);
-    }
-  }
+  QCoreApplication::processEvents(kAllButTimers);
+  serve_until(end, done);
   --depth_;
+  if (depth_ > 0) return;
   // What was held runs once the handler has returned to an event loop; a pause that comes first
   // holds it again.
-  if (depth_ == 0) {
-    std::lock_guard guard(posted_lock_);
-    if (!posted_.empty()) {
-      QMetaObject::invokeMethod(
-          &receiver_, [this] { run_posted(); }, Qt::QueuedConnection);
+  held_.release_later();
+  std::lock_guard guard(posted_lock_);
+  if (!posted_.empty()) {
+    QMetaObject::invokeMethod(
+        &receiver_, [this] { run_posted(); }, Qt::QueuedConnection);
+  }
+}
+
+void LivePause::serve_until(TimePoint end, const std::function<bool()>& done) {
+  using Clock = std::chrono::steady_clock;
+  if (alarm_ < 0) {
+    while (!done() && Clock::now() < end) {
+      std::this_thread::sleep_until(std::min(end, Clock::now() + kSleepSlice));
+      QCoreApplication::processEvents(kAllButTimers);
     }
+    return;
+  }
+  // A pause inside this one sets the alarm for its own end; the outer end is set again after.
+  TimePoint outer_end = std::exchange(alarm_end_, end);
+  set_alarm(end);
+  while (!done() && Clock::now() < end) {
+    QCoreApplication::processEvents(kAllButTimers | QEventLoop::WaitForMoreEvents);
+  }
+  alarm_end_ = outer_end;
+  if (depth_ > 1) {
+    set_alarm(outer_end);
+  } else {
+    clear_alarm();
   }
 }
 

@@ -3,10 +3,11 @@
 // tick, and nothing of the game may run before the handler ends: no input, no timer tick, no
 // notification, no close. A thread that slept meanwhile would leave the window system without
 // an answer too (a desktop marks such a window as hung after a few seconds and does not have it
-// repainted when uncovered). So a pause waits in Qt's event loop, handling only the window
-// system's own events (pings, exposes, paints, moves): input stays queued where the window system
-// keeps it, in order, timers do not tick, and the closures posted through post() are held until
-// no pause runs.
+// repainted when uncovered). So a pause waits in Qt's event loop, handling the window system's
+// own events (pings, exposes, paints, moves) as they come: the input is kept by HeldInput, in
+// order, timers do not tick, and the closures posted through post() are held until no pause
+// runs. All of it is handled from the event loop's next turn once the outermost pause is over.
+// A pause may run inside another (a show inside a step): the outer one still ends on time.
 
 #include <QObject>
 #include <QSocketNotifier>
@@ -15,6 +16,8 @@
 #include <functional>
 #include <memory>
 #include <mutex>
+
+#include "qt/held_input.h"
 
 namespace qt {
 
@@ -36,19 +39,27 @@ class LivePause final {
   // the order of posting. Safe to call from any thread.
   void post(std::function<void()> closure);
   bool under_way() const { return depth_ > 0; }
+  // Tells that a box has closed: the input kept while it was open comes once the handler that
+  // opened it has returned.
+  void box_closed() { held_.release_later(); }
 
  private:
   // Runs the posted closures in order, unless a pause runs: the end of the pause comes back here.
   void run_posted();
   void set_alarm(TimePoint end);
   void clear_alarm();
+  // Waits for the alarm, or slices of sleep where there is none, until `end` or `done`.
+  void serve_until(TimePoint end, const std::function<bool()>& done);
 
   QObject receiver_;
   // A timer of the system that wakes the waiting event loop at the pause's end, since Qt's own
   // timers do not run during a pause. -1 when the system gave none; pauses then sleep.
   int alarm_ = -1;
   std::unique_ptr<QSocketNotifier> alarm_rings_;
+  // The end the alarm is set for: the innermost pause's.
+  TimePoint alarm_end_{};
   int depth_ = 0;
+  HeldInput held_{[this] { return under_way(); }};
   std::mutex posted_lock_;
   std::deque<std::function<void()>> posted_;
 };

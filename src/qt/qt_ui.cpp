@@ -1,9 +1,11 @@
 #include "qt/qt_ui.h"
 
+#include <qpa/qwindowsysteminterface.h>
 #include <QApplication>
 #include <QStyle>
 #include <QStyleFactory>
 #include <QToolTip>
+#include <QWindow>
 #include <algorithm>
 #include <cstdio>
 
@@ -103,12 +105,21 @@ void QtUi::set_on_wake(std::function<void()> wake) {
   }
 }
 
+// The close goes through the window system's queue, as the window manager's does.
+void QtUi::request_close() {
+  if (windows_.empty()) return;
+  if (QWindow* window = windows_.front()->widget().windowHandle()) {
+    QWindowSystemInterface::handleCloseEvent(window);
+  }
+}
+
 // Each box wakes as it opens and again as it closes, since the handler that opened it goes on
-// from there.
+// from there; the input held for the box's end comes once that handler has returned.
 toolkit::Answer QtUi::confirm(const std::string& sjis_question) {
   if (ending_) return toolkit::Answer::no;
   wake_();
   toolkit::Answer answer = ask_confirmation(box_owner(), display_text(sjis_question));
+  pause_.box_closed();
   wake_();
   after_box();
   return answer;
@@ -121,6 +132,7 @@ void QtUi::message_box(const std::string& sjis_text) {
   }
   wake_();
   show_message(box_owner(), title_, display_text(sjis_text), QMessageBox::NoIcon);
+  pause_.box_closed();
   wake_();
   after_box();
 }
@@ -132,6 +144,7 @@ void QtUi::error_box(const std::string& sjis_text) {
   }
   wake_();
   show_message(box_owner(), title_, display_text(sjis_text), QMessageBox::Critical);
+  pause_.box_closed();
   wake_();
   after_box();
 }

@@ -9,7 +9,10 @@
 #   5. a second copy of the game on the same save, which must say so and end with status 1;
 #   6. the window manager's close message, after which the game must save and end.
 # Then the files: a new game's save played on (the name ゾエル, a fight won or lost), its
-# backup and 投稿.txt. Skipped, with a message, where the virtual display cannot start.
+# backup and 投稿.txt. Once, on the copy: "COUTINUE", "すすむ" until an enemy comes, "剣" and at
+# once the close message, with the pointer still: the game must save and end when the turn is
+# over, with no other event.
+# Skipped, with a message, where the virtual display cannot start.
 #   tests/real_window/play_test.sh BUILD_DIR
 set -euo pipefail
 build=$(cd "$1" && pwd)
@@ -147,6 +150,37 @@ play() {
     fail "the save shows no fight: level $(line 3), HP $(line 6), experience $(line 8)"
 }
 
+# The close message during a fight's turn, the pointer still after its click on "剣": the game
+# must save and end once the turn is over, with nothing else to wake it.
+close_during_a_fight() {
+  local program=$1 save_folder=$2
+  shift 2
+  env "$@" QT_QPA_PLATFORM=xcb SDL_AUDIODRIVER=dummy "$program" > "$work/game.log" 2>&1 &
+  game_pid=$!
+  window=$(window_named 'ザンドリア' 300)
+  [ -n "$window" ] || fail "the game's window did not open again"
+  echo "-- COUTINUE, then the close message during a fight's turn"
+  click 118 146
+  settle
+  click_until_walking_buttons hidden 80 58 156 || fail "no enemy came in 80 steps"
+  cp "$save_folder/my.dat" "$work/before.dat"
+  click 178 156
+  local start=$SECONDS
+  "$close_window" "$window"
+  wait_until_gone "$game_pid" 150
+  if kill -0 "$game_pid" 2> /dev/null; then
+    fail "the game was still open 15 s after the close message"
+  fi
+  local status=0
+  wait "$game_pid" || status=$?
+  game_pid=
+  [ "$status" -eq 0 ] || fail "the game ended with status $status"
+  echo "   ended $((SECONDS - start)) s after the close message"
+  if cmp -s "$save_folder/my.dat" "$work/before.dat"; then
+    fail "the steps and the turn were not saved"
+  fi
+}
+
 home=$work/home
 mkdir -p "$home/runtime"
 chmod 700 "$home/runtime"
@@ -157,6 +191,7 @@ echo "-- the build folder's game, as a copy beside its files"
 copy_portable_game "$build" "$work/game"
 play "$work/game/zandoria" "$work/game/dat" "${user_env[@]}"
 [ -f "$work/game/投稿.txt" ] || fail "no 投稿.txt beside the game"
+close_during_a_fight "$work/game/zandoria" "$work/game/dat" "${user_env[@]}"
 
 echo "-- the installed game"
 cmake --install "$build" --prefix "$work/prefix" > /dev/null

@@ -42,18 +42,6 @@ double elapsed_ms(std::chrono::steady_clock::time_point start) {
       .count();
 }
 
-// An enemy and a player whose HP no turn can use up.
-void endless_fight(StartedGame& game) {
-  state::GameState& g = game.game();
-  g.my.lv = 5;
-  g.my.max_hp = kEndless;
-  g.my.hp = kEndless;
-  g.in_battle = 1;
-  g.enemy_no = 0;
-  g.enemy = {sjis::from_utf8("スライム"), 3, kEndless, kEndless};
-  game.form1().show_pic("e0.bmp");
-}
-
 struct Run {
   double wall_ms;
   long long paused_ms;
@@ -112,6 +100,17 @@ void animation(StartedGame& game, int rounds, const std::string& what,
 }
 
 }  // namespace
+
+void endless_fight(StartedGame& game) {
+  state::GameState& g = game.game();
+  g.my.lv = 5;
+  g.my.max_hp = kEndless;
+  g.my.hp = kEndless;
+  g.in_battle = 1;
+  g.enemy_no = 0;
+  g.enemy = {sjis::from_utf8("スライム"), 3, kEndless, kEndless};
+  game.form1().show_pic("e0.bmp");
+}
 
 void report_battle(StartedGame& game, int rounds, const PrintRatio& print_ratio) {
   endless_fight(game);

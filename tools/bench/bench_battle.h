@@ -13,6 +13,9 @@ namespace bench {
 using PrintRatio =
     std::function<void(const std::string& what, double game, double reference, double goal)>;
 
+// Sets up a fight that neither side can end: an enemy and a player whose HP no turn uses up.
+void endless_fight(StartedGame& game);
+
 // Sets up a fight that neither side can end and plays `rounds` sword turns and animations.
 void report_battle(StartedGame& game, int rounds, const PrintRatio& print_ratio);
 

@@ -12,6 +12,8 @@
 //     pictures beside their 51 frames.
 //   - the story window's zoom and the typing of a long text / their pauses, and a whole staff
 //     roll / its ticks of 100 ms.
+// With --held-input SECONDS it only plays a fight on the display's window while
+// tools/bench/held_input.py clicks into it, and times the input held by the turns' pauses.
 // Runs on the display of $DISPLAY, or offscreen when there is none.
 
 #include <QApplication>
@@ -27,6 +29,7 @@
 #include "bench/bench_story.h"
 #include "bench/effect_latency.h"
 #include "bench/first_frame.h"
+#include "bench/held_input.h"
 #include "bench/idle_cpu.h"
 #include "bench/pause_ratios.h"
 #include "bench/peak_memory.h"
@@ -133,6 +136,9 @@ int run(int& argc, char** argv) {
   if (argc == 2 && std::string(argv[1]) == "--effect-latency")
     return bench::report_effect_latency();
   if (argc == 2 && std::string(argv[1]) == "--hurried-turns") return hurried_turns(argc, argv);
+  if (argc == 3 && std::string(argv[1]) == "--held-input") {
+    return bench::report_held_input(argc, argv, std::stoi(argv[2]));
+  }
   std::string mode = argc == 4 ? argv[1] : "";
   if (mode == "--first-frame") return bench::show_first_frame(argc, argv);
   if (mode == "--idle") return bench::idle_and_report(argc, argv, kIdleMs);

@@ -6,6 +6,7 @@
 #include <QApplication>
 #include <QTimer>
 #include <QWidget>
+#include <chrono>
 #include <filesystem>
 #include <memory>
 #include <string>
@@ -29,15 +30,21 @@ void write_game_files(const std::filesystem::path& base);
 // Lets the event loop run for ms milliseconds.
 void idle_for(int ms);
 
-// The clock of the game, which also adds up the pauses asked of it.
+// The clock of the game, which also adds up the pauses asked of it and tells whether one runs
+// and when the last one ended.
 class CountingClock final : public toolkit::Clock {
  public:
   explicit CountingClock(toolkit::TimeSource time) : sleep_(std::move(time)) {}
   void pause(int ms) override {
     paused_ms += ms;
+    pausing = true;
     sleep_.pause(ms);
+    pausing = false;
+    last_end = std::chrono::steady_clock::now();
   }
   long long paused_ms = 0;
+  bool pausing = false;
+  std::chrono::steady_clock::time_point last_end;
 
  private:
   toolkit::SleepClock sleep_;
@@ -53,6 +60,7 @@ class StartedGame {
   state::GameState& game() { return app_.game(); }
   // The pauses the game has asked for so far, in ms.
   long long paused_ms() const { return clock_.paused_ms; }
+  const CountingClock& clock() const { return clock_; }
   game::Application& app() { return app_; }
   qt::QtUi& ui() { return ui_; }
   QWidget& main_window();

@@ -4,8 +4,13 @@
 #     0.7 s on "すすむ" and "剣" in turn, walking and fighting, while the window gets a window
 #     manager's ping every 50 ms (tools/bench/window_pings.py): the longest wait for an answer;
 #  2. a sword turn of the benchmark's endless fight (zandoria_bench --hurried-turns), with Shift
-#     up and then held down through the display's keyboard: its wall time.
-# Fails when a ping waited over 250 ms. Needs Xvfb, openbox, xdotool and xprop.
+#     up and then held down through the display's keyboard: its wall time;
+#  3. the same fight for as long as step 1 (zandoria_bench --held-input), with a click on "剣"
+#     and, during the turn, another one and the window manager's close message
+#     (tools/bench/held_input.py), and nothing else: how long after the end of the turn's
+#     pauses the held click and the held close are handled.
+# Fails when a ping waited over 250 ms, or held input waited over 50 ms or was never handled.
+# Needs Xvfb, openbox, xdotool and xprop.
 #   tools/bench/responsiveness.sh BUILD_FOLDER [SECONDS]
 set -euo pipefail
 build=$(cd "$1" && pwd)
@@ -50,4 +55,17 @@ xdotool keydown shift
 echo "with Shift held:"
 SDL_AUDIODRIVER=dummy "$build/zandoria_bench" --hurried-turns 2> /dev/null
 xdotool keyup shift
+
+SDL_AUDIODRIVER=dummy "$build/zandoria_bench" --held-input "$seconds" 2> "$work/bench.log" &
+game_pid=$!
+window=$(window_named 'ザンドリア' 300)
+[ -n "$window" ] || {
+  echo "responsiveness: the benchmark's window did not open:" >&2
+  cat "$work/bench.log" >&2
+  exit 1
+}
+sleep 1
+"$here/held_input.py" "$window" "$seconds"
+wait "$game_pid" || status=1
+game_pid=
 exit $status
