@@ -1,11 +1,9 @@
 #include "qt/qt_ui.h"
 
-#include <qpa/qwindowsysteminterface.h>
 #include <QApplication>
 #include <QStyle>
 #include <QStyleFactory>
 #include <QToolTip>
-#include <QWindow>
 #include <algorithm>
 #include <cstdio>
 
@@ -102,14 +100,6 @@ void QtUi::set_on_wake(std::function<void()> wake) {
     wake_ = std::move(wake);
   } else {
     wake_ = [] {};
-  }
-}
-
-// The close goes through the window system's queue, as the window manager's does.
-void QtUi::request_close() {
-  if (windows_.empty()) return;
-  if (QWindow* window = windows_.front()->widget().windowHandle()) {
-    QWindowSystemInterface::handleCloseEvent(window);
   }
 }
 

@@ -46,10 +46,6 @@ class QtUi final : public toolkit::Ui {
   // The time of the game's clock: its pauses wait in the event loop, serving the window system
   // (LivePause), and they are hurried while the player holds Shift if set_hurry_on_shift.
   toolkit::TimeSource pause_time();
-  // Asks the main window to close as its close box does: the game saves and ends, or says why
-  // not; during a pause, and behind a question that held input opens, the request waits as the
-  // close box's does. For the UI thread (a signal's notifier, say).
-  void request_close();
   // Runs the closure on the UI thread once no handler runs (its pauses hold it). Safe to call
   // from any thread: how the sound's notifications reach the game.
   void post(std::function<void()> closure) { pause_.post(std::move(closure)); }

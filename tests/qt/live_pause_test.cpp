@@ -201,18 +201,6 @@ TEST_F(QtLivePause, HeldInputIsHandledAtTheNextTurnOfTheEventLoopWithNothingElse
   EXPECT_EQ(log, (Log{"click", "close"}));
 }
 
-// A close that the program asks for (as for a signal to end) waits during a pause and comes
-// after it as the close box's does.
-TEST_F(QtLivePause, ACloseAskedForByTheProgramWaitsAsTheCloseBoxDoes) {
-  pause_with_input(20, [this] {
-    click_at(kOnGo);
-    ui.request_close();
-  });
-  EXPECT_EQ(log, Log{});
-  QCoreApplication::processEvents();
-  EXPECT_EQ(log, (Log{"click", "close"}));
-}
-
 // A held click acts on the control under it when it was made, visible and enabled, and on
 // nothing else: not on what the pause's action shows at its place, not on a button the action
 // hides, nor on one that a group covered (what the replay tool notes as "ignored"). Each case
