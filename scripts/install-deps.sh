@@ -10,8 +10,9 @@ run_packages=(
   cmake g++ make pkg-config
   qt6-base-dev libfontconfig-dev libsdl2-dev libfluidsynth-dev zlib1g-dev
   fonts-ipafont-gothic timgm6mb-soundfont
-  # scripts/run.sh without a display: a virtual one, and the window's screenshot
-  xvfb xauth xdotool imagemagick
+  # scripts/run.sh without a display: a virtual one, the search for the window (xprop of
+  # x11-utils tells it from a box) and its screenshot
+  xvfb xauth xdotool x11-utils imagemagick
 )
 test_packages=(
   python3 libgtest-dev libgmock-dev ccache ninja-build
@@ -24,8 +25,8 @@ test_packages=(
   # scripts/sound-review.sh
   fluidsynth sox
   x11-apps
-  # tools/bench/responsiveness.sh: a window manager, and xprop to see that it runs
-  openbox x11-utils
+  # tools/bench/responsiveness.sh: a window manager
+  openbox
 )
 
 case "${1:-}" in

@@ -9,6 +9,7 @@
 #include "qt/dialogs.h"
 #include "qt/display_text.h"
 #include "qt/fonts.h"
+#include "qt/utf8_characters.h"
 
 namespace qt {
 
@@ -22,6 +23,7 @@ const QString kDesktopFileName = QStringLiteral("zandoria");
 
 QtUi::QtUi(const std::string& sjis_title, QString pictures)
     : pictures_(std::move(pictures)), title_(display_text(sjis_title)) {
+  use_utf8_characters();
   QApplication::setWindowIcon(stored_icon());
   QApplication::setDesktopFileName(kDesktopFileName);
   QApplication::setStyle(QStyleFactory::create(QStringLiteral("Fusion")));

@@ -30,7 +30,8 @@ class QtUi final : public toolkit::Ui {
  public:
   // Needs the application object. The application's title (Shift-JIS) is the caption of the
   // message boxes. The pictures stored with the program (<name>.bmp) are read from the folder
-  // `pictures`: those built into the executable unless a test gives its own.
+  // `pictures`: those built into the executable unless a test gives its own. Makes the C
+  // library's character type UTF-8, for the windows' titles (qt/utf8_characters.h).
   explicit QtUi(const std::string& sjis_title, QString pictures = kStoredPictures);
   // The first window made is the main window: closing it ends the program.
   toolkit::Window& make_window(const toolkit::WindowSpec& spec) override;
