@@ -1,8 +1,11 @@
 #!/usr/bin/env bash
 # Installs the Debian (or Ubuntu) packages that are missing, by their unversioned names:
-#   scripts/install-deps.sh run    what building the game and running it needs (scripts/run.sh)
-#   scripts/install-deps.sh test   that, and what the tests, the sanitizers, the fuzzing, the
-#                                  packaging and the review scripts need (scripts/test.sh)
+#   scripts/install-deps.sh run      what building the game and running it needs (scripts/run.sh)
+#   scripts/install-deps.sh package  that, and what README.md's Install section needs: Ninja and
+#                                    the Debian package's tools
+#   scripts/install-deps.sh test     all that, and what the tests, the sanitizers, the fuzzing,
+#                                    the package's checks and the review scripts need
+#                                    (scripts/test.sh)
 # As root it runs apt-get itself; as anyone else through sudo, and says so first.
 set -euo pipefail
 
@@ -14,14 +17,17 @@ run_packages=(
   # x11-utils tells it from a box) and its screenshot
   xvfb xauth xdotool x11-utils imagemagick
 )
+# README.md's Install section: the Ninja build, the hardening flags (dpkg-buildflags), the
+# Debian package's dependencies (dpkg-shlibdeps, which needs file)
+package_packages=(ninja-build dpkg-dev file)
 test_packages=(
-  python3 libgtest-dev libgmock-dev ccache ninja-build
+  python3 libgtest-dev libgmock-dev ccache
   # the Qt tests put input into the window system's queue (qpa/qwindowsysteminterface.h)
   qt6-base-private-dev
   # the sanitizers and libFuzzer
   clang libclang-rt-dev
-  # the installation and the package: their validators, lintian, dpkg-shlibdeps and file
-  desktop-file-utils appstream lintian dpkg-dev file
+  # the installation and the package: their validators and lintian
+  desktop-file-utils appstream lintian
   # scripts/sound-review.sh
   fluidsynth sox
   x11-apps
@@ -31,9 +37,10 @@ test_packages=(
 
 case "${1:-}" in
   run) packages=("${run_packages[@]}") ;;
-  test) packages=("${run_packages[@]}" "${test_packages[@]}") ;;
+  package) packages=("${run_packages[@]}" "${package_packages[@]}") ;;
+  test) packages=("${run_packages[@]}" "${package_packages[@]}" "${test_packages[@]}") ;;
   *)
-    echo "usage: scripts/install-deps.sh run|test" >&2
+    echo "usage: scripts/install-deps.sh run|package|test" >&2
     exit 2
     ;;
 esac

@@ -15,9 +15,10 @@ namespace qt {
 
 namespace {
 
-// The menu entry's file name without ".desktop": Wayland's application id and the name by
-// which the desktop finds the menu entry, and with it the icon, of a window.
-const QString kDesktopFileName = QStringLiteral("zandoria");
+// The menu entry's file name without ".desktop", which is also the game's AppStream id:
+// Wayland's application id and the name by which the desktop finds the menu entry, and with it
+// the icon, of a window.
+const QString kDesktopFileName = QStringLiteral("org.zandoria.zandoria");
 
 }  // namespace
 

@@ -2,7 +2,7 @@
 // The toolkit layer on Qt 6 Widgets. Every window draws the same on every desktop: the Fusion
 // style with its own palette, and the game's gothic face served by IPAPGothic. All windows share
 // one zoom; the dialogs keep the desktop's size at every zoom. Every window shows the game's
-// icon, and the desktop matches them to its menu entry, zandoria.desktop.
+// icon, and the desktop matches them to its menu entry, org.zandoria.zandoria.desktop.
 
 #include <QFont>
 #include <QString>
