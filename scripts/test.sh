@@ -33,11 +33,15 @@ tests/install/build_tree_test.sh build
 tests/real_window/play_test.sh build
 
 echo "== a packager's build: Ninja, without the tests, installed and packaged"
+# The times the build and the package write (Qt's resources, the package's files): the last
+# commit's, so that two builds of one commit give the same bytes.
+SOURCE_DATE_EPOCH=$(git log -1 --format=%ct)
+export SOURCE_DATE_EPOCH
 cmake -S . -B build-package -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DBUILD_TESTING=OFF \
   -DZANDORIA_DEBIAN_BUILDFLAGS=ON > /dev/null
 cmake --build build-package -j "$jobs"
-# The package's times: the last commit's, so that two builds of one commit give the same bytes.
-SOURCE_DATE_EPOCH=$(git log -1 --format=%ct) tests/install/install_test.sh build-package
+tests/install/install_test.sh build-package
+unset SOURCE_DATE_EPOCH
 
 echo "== game rules and sound output under AddressSanitizer and UndefinedBehaviorSanitizer"
 CXX=clang++ cmake -S . -B build-sanitize -DCMAKE_BUILD_TYPE=Debug \
