@@ -1,8 +1,11 @@
 #!/usr/bin/env bash
 # Installs the Debian (or Ubuntu) packages that are missing, by their unversioned names:
-#   scripts/install-deps.sh run    what building the game and running it needs (scripts/run.sh)
-#   scripts/install-deps.sh test   that, and what the tests, the sanitizers, the fuzzing, the
-#                                  packaging and the review scripts need (scripts/test.sh)
+#   scripts/install-deps.sh run      what building the game and running it needs (scripts/run.sh)
+#   scripts/install-deps.sh package  that, and what README.md's Install section needs: Ninja and
+#                                    the Debian package's tools
+#   scripts/install-deps.sh test     all that, and what the tests, the sanitizers, the fuzzing,
+#                                    the package's checks and the review scripts need
+#                                    (scripts/test.sh)
 # As root it runs apt-get itself; as anyone else through sudo, and says so first.
 set -euo pipefail
 
@@ -13,27 +16,32 @@ run_packages=(
   # (qpa/qwindowsysteminterface.h)
   qt6-base-private-dev
   fonts-ipafont-gothic timgm6mb-soundfont
-  # scripts/run.sh without a display: a virtual one, and the window's screenshot
-  xvfb xauth xdotool imagemagick
+  # scripts/run.sh without a display: a virtual one, the search for the window (xprop of
+  # x11-utils tells it from a box) and its screenshot
+  xvfb xauth xdotool x11-utils imagemagick
 )
+# README.md's Install section: the Ninja build, the hardening flags (dpkg-buildflags), the
+# Debian package's dependencies (dpkg-shlibdeps, which needs file)
+package_packages=(ninja-build dpkg-dev file)
 test_packages=(
-  python3 libgtest-dev libgmock-dev ccache ninja-build
+  python3 libgtest-dev libgmock-dev ccache
   # the sanitizers and libFuzzer
   clang libclang-rt-dev
-  # the installation and the package: their validators, lintian, dpkg-shlibdeps and file
-  desktop-file-utils appstream lintian dpkg-dev file
+  # the installation and the package: their validators and lintian
+  desktop-file-utils appstream lintian
   # scripts/sound-review.sh
   fluidsynth sox
   x11-apps
-  # tools/bench/responsiveness.sh: a window manager, and xprop to see that it runs
-  openbox x11-utils
+  # tools/bench/responsiveness.sh: a window manager
+  openbox
 )
 
 case "${1:-}" in
   run) packages=("${run_packages[@]}") ;;
-  test) packages=("${run_packages[@]}" "${test_packages[@]}") ;;
+  package) packages=("${run_packages[@]}" "${package_packages[@]}") ;;
+  test) packages=("${run_packages[@]}" "${package_packages[@]}" "${test_packages[@]}") ;;
   *)
-    echo "usage: scripts/install-deps.sh run|test" >&2
+    echo "usage: scripts/install-deps.sh run|package|test" >&2
     exit 2
     ;;
 esac

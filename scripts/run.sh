@@ -39,16 +39,29 @@ echo "No display: running the game on the virtual X display $DISPLAY."
 build/zandoria &
 game_pid=$!
 
-# The main window opens once the start-up error boxes (missing data files) are answered.
+# The main window opens once the start-up error boxes (missing data files) are answered. The
+# windows are found by the game's process and class, not by their titles, which xdotool does
+# not match where the locale is not UTF-8; a box is a window of the dialog type.
+windows_of_game() {
+  local window type
+  for window in $(xdotool search --all --onlyvisible --pid "$game_pid" --class zandoria 2> /dev/null); do
+    type=$(xprop -id "$window" _NET_WM_WINDOW_TYPE 2> /dev/null || true)
+    case "$1:$type" in
+      box:*_NET_WM_WINDOW_TYPE_DIALOG*) echo "$window" ;;
+      main:*_NET_WM_WINDOW_TYPE_DIALOG*) ;;
+      main:*) echo "$window" ;;
+    esac
+  done
+}
 window=
 for _ in $(seq 100); do
-  window=$(xdotool search --onlyvisible --name 'ザンドリア' 2> /dev/null | head -n 1 || true)
+  window=$(windows_of_game main | head -n 1)
   [ -n "$window" ] && break
   if ! kill -0 "$game_pid" 2> /dev/null; then
     echo "The game ended before its window opened." >&2
     exit 1
   fi
-  if [ -n "$(xdotool search --onlyvisible --name 'すやりん' 2> /dev/null || true)" ]; then
+  if [ -n "$(windows_of_game box)" ]; then
     echo "Answering a start-up error box with OK."
     xdotool key Return
   fi

@@ -4,14 +4,18 @@
 #   1. the full build (game, tools, tests) with its tests, the game played once from the build
 #      folder, and played in a real window with a window manager as a copy of the build folder
 #      and as installed from it;
-#   2. a packager's build (Ninja, without the tests), installed, played once as installed, and
-#      packaged for Debian;
+#   2. a packager's build (Ninja, without the tests, with Debian's flags), installed, played once
+#      as installed, installed into a home's ~/.local and uninstalled, and packaged for Debian
+#      twice, byte for byte the same;
 #   3. the toolkit-free game's tests and those of the sound output again under AddressSanitizer
 #      and UndefinedBehaviorSanitizer;
 #   4. a short soak of the game core and the save killed midway, under the same sanitizers;
 #   5. the fuzz targets, built optimised, for 30 seconds each under the same sanitizers.
+# Everything runs without a locale, as for a fresh user whose login sets no LANG: the C locale,
+# in which the game's windows must still be found and their titles right.
 set -euo pipefail
 cd "$(dirname "$0")/.."
+while read -r variable; do unset "$variable"; done < <(compgen -e | grep -E '^(LANG|LANGUAGE|LC_.*)$')
 
 scripts/install-deps.sh test
 jobs=$(nproc)
@@ -29,10 +33,15 @@ tests/install/build_tree_test.sh build
 tests/real_window/play_test.sh build
 
 echo "== a packager's build: Ninja, without the tests, installed and packaged"
+# The times the build and the package write (Qt's resources, the package's files): the last
+# commit's, so that two builds of one commit give the same bytes.
+SOURCE_DATE_EPOCH=$(git log -1 --format=%ct)
+export SOURCE_DATE_EPOCH
 cmake -S . -B build-package -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DBUILD_TESTING=OFF \
-  > /dev/null
+  -DZANDORIA_DEBIAN_BUILDFLAGS=ON > /dev/null
 cmake --build build-package -j "$jobs"
 tests/install/install_test.sh build-package
+unset SOURCE_DATE_EPOCH
 
 echo "== game rules and sound output under AddressSanitizer and UndefinedBehaviorSanitizer"
 CXX=clang++ cmake -S . -B build-sanitize -DCMAKE_BUILD_TYPE=Debug \

@@ -11,19 +11,22 @@
 #include "qt/display_text.h"
 #include "qt/fonts.h"
 #include "qt/keys.h"
+#include "qt/utf8_characters.h"
 
 namespace qt {
 
 namespace {
 
-// The menu entry's file name without ".desktop": Wayland's application id and the name by
-// which the desktop finds the menu entry, and with it the icon, of a window.
-const QString kDesktopFileName = QStringLiteral("zandoria");
+// The menu entry's file name without ".desktop", which is also the game's AppStream id:
+// Wayland's application id and the name by which the desktop finds the menu entry, and with it
+// the icon, of a window.
+const QString kDesktopFileName = QStringLiteral("org.zandoria.zandoria");
 
 }  // namespace
 
 QtUi::QtUi(const std::string& sjis_title, QString pictures)
     : pictures_(std::move(pictures)), title_(display_text(sjis_title)) {
+  use_utf8_characters();
   QApplication::setWindowIcon(stored_icon());
   QApplication::setDesktopFileName(kDesktopFileName);
   QApplication::setStyle(QStyleFactory::create(QStringLiteral("Fusion")));

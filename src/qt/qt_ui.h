@@ -2,7 +2,7 @@
 // The toolkit layer on Qt 6 Widgets. Every window draws the same on every desktop: the Fusion
 // style with its own palette, and the game's gothic face served by IPAPGothic. All windows share
 // one zoom; the dialogs keep the desktop's size at every zoom. Every window shows the game's
-// icon, and the desktop matches them to its menu entry, zandoria.desktop.
+// icon, and the desktop matches them to its menu entry, org.zandoria.zandoria.desktop.
 
 #include <QFont>
 #include <QString>
@@ -30,7 +30,8 @@ class QtUi final : public toolkit::Ui {
  public:
   // Needs the application object. The application's title (Shift-JIS) is the caption of the
   // message boxes. The pictures stored with the program (<name>.bmp) are read from the folder
-  // `pictures`: those built into the executable unless a test gives its own.
+  // `pictures`: those built into the executable unless a test gives its own. Makes the C
+  // library's character type UTF-8, for the windows' titles (qt/utf8_characters.h).
   explicit QtUi(const std::string& sjis_title, QString pictures = kStoredPictures);
   // The first window made is the main window: closing it ends the program.
   toolkit::Window& make_window(const toolkit::WindowSpec& spec) override;

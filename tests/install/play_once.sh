@@ -1,13 +1,16 @@
 #!/usr/bin/env bash
 # Plays the game once as a player would, on a virtual X display of its own: starts the program,
 # presses "COUTINUE", takes a step forward with "すすむ" and closes the main window with the
-# window manager's close message, which saves the game. Fails when an error box opens or the
-# game does not end. The game runs in the environment given (HOME, XDG_*): the caller checks
+# window manager's close message, which saves the game. Fails when a box (an error) opens or
+# the game does not end. The game runs in the environment given (HOME, XDG_*): the caller checks
 # where its files went.
 #   tests/install/play_once.sh PROGRAM
 set -euo pipefail
 program=$1
 here=$(cd "$(dirname "$0")" && pwd)
+# The search for the game's windows (game_window, shown_windows_of).
+# shellcheck source=tests/real_window/virtual_display.sh
+. "$here/../real_window/virtual_display.sh"
 
 # The server picks a free display number itself and writes it once it accepts clients, so that
 # runs side by side never share one. -noreset: it stays up between clients.
@@ -15,6 +18,7 @@ display_file=$(mktemp)
 Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp -noreset 3> "$display_file" 2> /dev/null &
 xvfb_pid=$!
 game_pid=
+# shellcheck disable=SC2317  # run by the trap
 stop() {
   if [ -n "$game_pid" ]; then kill "$game_pid" 2> /dev/null || true; fi
   kill "$xvfb_pid" 2> /dev/null || true
@@ -29,17 +33,18 @@ done
   echo "play_once: the virtual display did not start" >&2
   exit 1
 }
-export DISPLAY=":$(head -n 1 "$display_file")"
+DISPLAY=":$(head -n 1 "$display_file")"
+export DISPLAY
 
 QT_QPA_PLATFORM=xcb SDL_AUDIODRIVER=dummy "$program" &
 game_pid=$!
 
 window=
 for _ in $(seq 300); do
-  window=$(xdotool search --onlyvisible --name 'ザンドリア' 2> /dev/null | head -n 1 || true)
+  window=$(shown_windows_of "$game_pid" main | head -n 1)
   [ -n "$window" ] && break
-  if [ -n "$(xdotool search --onlyvisible --name 'すやりん' 2> /dev/null || true)" ]; then
-    echo "play_once: an error box opened at the start" >&2
+  if [ -n "$(shown_windows_of "$game_pid" box)" ]; then
+    echo "play_once: a box opened at the start" >&2
     exit 1
   fi
   if ! kill -0 "$game_pid" 2> /dev/null; then
@@ -71,8 +76,8 @@ for _ in $(seq 600); do
     fi
     exit 0
   fi
-  if [ -n "$(xdotool search --onlyvisible --name 'すやりん' 2> /dev/null || true)" ]; then
-    echo "play_once: an error box opened" >&2
+  if [ -n "$(shown_windows_of "$game_pid" box)" ]; then
+    echo "play_once: a box opened" >&2
     exit 1
   fi
   sleep 0.1

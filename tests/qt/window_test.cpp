@@ -61,7 +61,7 @@ TEST_F(QtWindows, ShowTheGamesIconAtEverySizeAndNameTheirMenuEntry) {
     EXPECT_EQ(window->windowIcon().availableSizes(),
               (QList<QSize>{{16, 16}, {32, 32}, {48, 48}, {64, 64}, {128, 128}, {256, 256}}));
   }
-  EXPECT_EQ(QGuiApplication::desktopFileName(), QStringLiteral("zandoria"));
+  EXPECT_EQ(QGuiApplication::desktopFileName(), QStringLiteral("org.zandoria.zandoria"));
 }
 
 TEST_F(QtWindows, IsCentredOnTheScreenAtEveryShow) {

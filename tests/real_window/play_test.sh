@@ -11,8 +11,10 @@
 # Then the files: a new game's save played on (the name ゾエル, a fight won or lost), its
 # backup and 投稿.txt. Once, on the copy: "COUTINUE", "すすむ" until an enemy comes, "剣" and at
 # once the close message, with the pointer still: the game must save and end when the turn is
-# over, with no other event.
-# Skipped, with a message, where the virtual display cannot start.
+# over, with no other event. Skipped, with a message, where the virtual display cannot start.
+# The windows are found by the game's process, and the main window's title read as window
+# managers read it: run without a UTF-8 locale (as the test command does), this checks the
+# game's own.
 #   tests/real_window/play_test.sh BUILD_DIR
 set -euo pipefail
 build=$(cd "$1" && pwd)
@@ -86,7 +88,7 @@ press_return_in() {
 }
 answer_yes_if_asked() {
   local box
-  box=$(window_named '確認' "$1")
+  box=$(game_window "$game_pid" box "$1")
   [ -n "$box" ] || return 1
   press_return_in "$box"
 }
@@ -97,9 +99,13 @@ play() {
   shift 2
   env "$@" QT_QPA_PLATFORM=xcb SDL_AUDIODRIVER=dummy "$program" > "$work/game.log" 2>&1 &
   game_pid=$!
-  window=$(window_named 'ザンドリア' 300)
+  window=$(game_window "$game_pid" main 300)
   [ -n "$window" ] || fail "the game's window did not open"
-  [ -z "$(window_named 'すやりん' 5)" ] || fail "an error box opened at the start"
+  [ -z "$(game_window "$game_pid" box 5)" ] || fail "a box opened at the start"
+  # The title as window managers read it (WM_NAME), in whatever locale the game runs.
+  local title
+  title=$(LC_ALL=C.UTF-8 xprop -id "$window" WM_NAME)
+  [[ "$title" == *'"ザンドリア　ver1.6"' ]] || fail "the window's WM_NAME is not its title: $title"
 
   echo "-- NEW GAME"
   click 118 186
@@ -124,7 +130,7 @@ play() {
   env "$@" QT_QPA_PLATFORM=xcb SDL_AUDIODRIVER=dummy "$program" > "$work/second.log" 2>&1 &
   local second=$!
   local refusal
-  refusal=$(window_named 'すやりん' 300)
+  refusal=$(game_window "$second" box 300)
   [ -n "$refusal" ] || fail "the second copy said nothing: $(cat "$work/second.log")"
   press_return_in "$refusal"
   local status=0
@@ -157,7 +163,7 @@ close_during_a_fight() {
   shift 2
   env "$@" QT_QPA_PLATFORM=xcb SDL_AUDIODRIVER=dummy "$program" > "$work/game.log" 2>&1 &
   game_pid=$!
-  window=$(window_named 'ザンドリア' 300)
+  window=$(game_window "$game_pid" main 300)
   [ -n "$window" ] || fail "the game's window did not open again"
   echo "-- COUTINUE, then the close message during a fight's turn"
   click 118 146

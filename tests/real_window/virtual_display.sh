@@ -1,7 +1,8 @@
 # shellcheck shell=bash
 # Sourced by the scripts that play the game in a real window (tests/real_window/play_test.sh,
-# tools/bench/responsiveness.sh): a virtual X display with a window manager, a copy of the
-# built game, and waits for its windows. Needs Xvfb, openbox, xdotool and xprop.
+# tools/bench/responsiveness.sh, and tests/install/play_once.sh for the windows): a virtual X display with a window manager, a copy of the
+# built game, and waits for its windows. Needs Xvfb, openbox, xdotool and xprop. The functions
+# that find the game's windows (shown_windows_of, game_window) need only xdotool and xprop.
 
 # The processes the scripts start: the display, its window manager and the game.
 xvfb_pid=
@@ -50,11 +51,30 @@ copy_portable_game() {
   rm -f "$dest/dat/my.dat.bak"
 }
 
-# The window of the given name once it is shown; empty when none comes in time (tenths).
-window_named() {
-  local name=$1 tenths=$2 found=
+# The game's windows are found by their process (the _NET_WM_PID that Qt gives each) and their
+# class (zandoria), never by their titles: without a UTF-8 locale Qt writes the titles' WM_NAME
+# in a form xdotool does not match. The main and the story window are normal windows, the
+# message boxes and questions dialogs.
+
+# The shown windows of the process PID of the KIND: main (a normal window) or box (a dialog).
+shown_windows_of() {
+  local pid=$1 kind=$2 window type
+  for window in $(xdotool search --all --onlyvisible --pid "$pid" --class zandoria 2> /dev/null); do
+    type=$(xprop -id "$window" _NET_WM_WINDOW_TYPE 2> /dev/null || true)
+    case "$kind:$type" in
+      box:*_NET_WM_WINDOW_TYPE_DIALOG*) echo "$window" ;;
+      main:*_NET_WM_WINDOW_TYPE_DIALOG*) ;;
+      main:*) echo "$window" ;;
+    esac
+  done
+}
+
+# The first shown window of the process PID of the KIND (main or box) once there is one; empty
+# when none comes in time (tenths).
+game_window() {
+  local pid=$1 kind=$2 tenths=$3 found=
   for _ in $(seq "$tenths"); do
-    found=$(xdotool search --onlyvisible --name "$name" 2> /dev/null | head -n 1 || true)
+    found=$(shown_windows_of "$pid" "$kind" | head -n 1)
     [ -n "$found" ] && break
     sleep 0.1
   done

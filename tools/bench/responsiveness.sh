@@ -35,7 +35,7 @@ start_virtual_display "$work" || {
 HOME=$work/home XDG_CONFIG_HOME=$work/home/.config XDG_DATA_HOME=$work/home/.local/share \
   QT_QPA_PLATFORM=xcb SDL_AUDIODRIVER=dummy "$work/game/zandoria" 2> "$work/game.log" &
 game_pid=$!
-window=$(window_named 'ザンドリア' 300)
+window=$(game_window "$game_pid" main 300)
 [ -n "$window" ] || {
   echo "responsiveness: the game's window did not open:" >&2
   cat "$work/game.log" >&2
