@@ -1,8 +1,9 @@
 #pragma once
 // A push button with a caption, an optional glyph beside it and a tooltip. A click gives it the
 // keyboard focus, the Tab key only when it is a tab stop; the focused button is pressed by Enter
-// or Space. A focused button that hides passes the focus on to the next tab stop. At a zoom its
-// caption is written at the larger size and its glyph enlarged in whole blocks.
+// or Space. A focused button that hides or is disabled leaves the focus with its window
+// (qt/window.h). At a zoom its caption is written at the larger size and its glyph enlarged in
+// whole blocks.
 
 #include <QFont>
 #include <QImage>

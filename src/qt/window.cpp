@@ -63,13 +63,37 @@ void WindowWidget::closeEvent(QCloseEvent* event) {
 }
 
 void WindowWidget::changeEvent(QEvent* event) {
-  // When the window first becomes active the focus goes to the first control that stops on
-  // the Tab key, wherever it lies.
+  // When the window first becomes active the focus goes to the first control that stops on the
+  // Tab key and that the player sees in the client area; without one the window keeps it, so
+  // that no key presses a button the player did not choose.
   if (event->type() == QEvent::ActivationChange && isActiveWindow() && !activated_before_) {
     activated_before_ = true;
-    if (focusWidget() == nullptr) focusNextChild();
+    if (focusWidget() == nullptr) take_first_focus();
   }
   QWidget::changeEvent(event);
+}
+
+void WindowWidget::take_first_focus() {
+  for (QWidget* control = nextInFocusChain(); control != this;
+       control = control->nextInFocusChain()) {
+    if ((control->focusPolicy() & Qt::TabFocus) && control->isVisible() && control->isEnabled() &&
+        rect().contains(QRect(control->mapTo(this, QPoint(0, 0)), control->size()))) {
+      control->setFocus(Qt::ActiveWindowFocusReason);
+      return;
+    }
+  }
+  setFocus(Qt::ActiveWindowFocusReason);
+}
+
+bool WindowWidget::focusNextPrevChild(bool next) {
+  // Qt asks the window to pass the focus on when the focused control hides or is disabled,
+  // itself or with a box around it; the focus stays with the window then. Tab passes it on.
+  const QWidget* focused = focusWidget();
+  if (focused != nullptr && focused != this && (!focused->isVisible() || !focused->isEnabled())) {
+    setFocus(Qt::OtherFocusReason);
+    return true;
+  }
+  return QWidget::focusNextPrevChild(next);
 }
 
 QtWindow::QtWindow(const toolkit::WindowSpec& spec, const QString& pictures, bool main,

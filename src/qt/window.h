@@ -2,7 +2,9 @@
 // A top-level window: client area of the given size times its zoom, fixed, with a title bar that
 // holds only a close box, centred on the screen at every show and every change of zoom. The zoom
 // keys (qt/keys.h: Ctrl + "+", Ctrl + "-", Ctrl + "0") ask for a larger zoom, a smaller one and
-// zoom 1.
+// zoom 1. No key reaches a button the player did not choose: the first focus goes only to a
+// tab stop the player sees, and a focused control that hides or is disabled leaves the focus
+// with the window.
 
 #include <QString>
 #include <QWidget>
@@ -30,8 +32,11 @@ class WindowWidget final : public QWidget, public ZoomedWindow {
  protected:
   void closeEvent(QCloseEvent* event) override;
   void changeEvent(QEvent* event) override;
+  bool focusNextPrevChild(bool next) override;
 
  private:
+  // Gives the focus to the first visible tab stop inside the client area, else to the window.
+  void take_first_focus();
   bool activated_before_ = false;
   QSize logical_size_;
   int zoom_ = 1;
