@@ -3,15 +3,20 @@
 #include <QCloseEvent>
 #include <QCoreApplication>
 #include <QPalette>
+#include <QPushButton>
 #include <QScreen>
 #include <QShortcut>
 #include <QThread>
 #include <QWindow>
+#include <algorithm>
+#include <iterator>
+#include <vector>
 
 #include "qt/colors.h"
 #include "qt/display_text.h"
 #include "qt/fonts.h"
 #include "qt/keys.h"
+#include "toolkit/button_keys.h"
 
 namespace qt {
 
@@ -105,6 +110,37 @@ QtWindow::QtWindow(const toolkit::WindowSpec& spec, const QString& pictures, boo
   widget_->on_close_box = [this] { close(); };
   for (const ZoomKey& zoom_key : kZoomKeys) {
     add_zoom_key(QKeySequence(QKeyCombination(kZoomModifier, zoom_key.key)), zoom_key.step);
+  }
+  std::vector<std::string_view> bound;
+  for (const toolkit::ButtonKey& entry : toolkit::kButtonKeys) {
+    if (std::ranges::find(bound, entry.key) != bound.end()) continue;
+    bound.push_back(entry.key);
+    add_button_key(entry.key);
+  }
+}
+
+void QtWindow::add_button_key(std::string_view name) {
+  const QKeySequence key = button_key(name);
+  for (const QKeySequence& keys : {key, QKeySequence(key[0].toCombined() | kHurryModifier)}) {
+    auto* shortcut = new QShortcut(keys, widget_.get());
+    shortcut->setContext(Qt::WindowShortcut);
+    shortcut->setAutoRepeat(false);
+    QObject::connect(shortcut, &QShortcut::activated, [this, name] { press_button_key(name); });
+  }
+}
+
+void QtWindow::press_button_key(std::string_view name) {
+  for (std::string_view button_name : toolkit::buttons_of_key(name)) {
+    auto* button = widget_->findChild<QPushButton*>(
+        QString::fromUtf8(button_name.data(), std::ssize(button_name)));
+    if (button == nullptr || !button->isVisible() || !button->isEnabled()) continue;
+    const QPoint centre = button->mapTo(widget_.get(), button->rect().center());
+    const QWidget* under = widget_->childAt(centre);
+    if (!widget_->rect().contains(centre) || under == nullptr ||
+        (under != button && !button->isAncestorOf(under)))
+      continue;
+    button->click();
+    return;
   }
 }
 

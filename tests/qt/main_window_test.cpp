@@ -128,8 +128,9 @@ TEST_F(QtMainWindow, TitleScreenIsDrawnPixelForPixelAsItsReferencePicture) {
   }
 }
 
-// The title opens no box on Return or Space: the window holds the first focus, and Button16
-// shows its message only once the Tab key put the focus on it.
+// Space on the title opens no box: the window holds the first focus, and Button16 shows its
+// message only once the Tab key put the focus on it. Return, whatever holds the focus, is
+// "COUTINUE"'s key.
 TEST_F(QtMainWindow, TheWindowHasTheFirstFocusAndButton16ShowsItsMessageOnlyAfterTab) {
   game::Application app(platform);
   app.start();
@@ -141,14 +142,17 @@ TEST_F(QtMainWindow, TheWindowHasTheFirstFocusAndButton16ShowsItsMessageOnlyAfte
     QTest::keyClick(&box, Qt::Key_Return);
   });
   QTest::keyClick(&top(), Qt::Key_Space);
-  QTest::keyClick(&top(), Qt::Key_Return);
   EXPECT_TRUE(shown.isEmpty());
   QTest::keyClick(&top(), Qt::Key_Tab);
   QWidget* focused = QApplication::focusWidget();
   ASSERT_NE(focused, nullptr);
   EXPECT_EQ(focused->objectName(), QStringLiteral("Button16"));
-  QTest::keyClick(focused, Qt::Key_Return);
-  EXPECT_EQ(shown, QStringList{QStringLiteral("けっこんおめでとう。\n\nこれをつくったひと：ほむ")});
+  QTest::keyClick(focused, Qt::Key_Space);
+  ASSERT_EQ(shown, QStringList{QStringLiteral("けっこんおめでとう。\n\nこれをつくったひと：ほむ")});
+  back_from_the_box();
+  QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+  EXPECT_FALSE(child(top(), "start_box").isVisible());
+  EXPECT_EQ(shown.size(), 1);
 }
 
 TEST_F(QtMainWindow, AClickedButtonTakesTheFocusSoSpacePressesItAgain) {

@@ -127,10 +127,13 @@ TEST_F(QtWindows, FirstFocusStaysWithTheWindowWhenNoTabStopIsSeenAndTabReachesTh
   QWidget* focused = QApplication::focusWidget();
   ASSERT_NE(focused, nullptr);
   EXPECT_EQ(focused->objectName(), QStringLiteral("Button16"));
+  // Enter is the key of the title's and the story's buttons (toolkit/button_keys.h), whatever
+  // holds the focus; Space presses the focused button.
   QTest::keyClick(focused, Qt::Key_Return);
   QTest::keyClick(focused, Qt::Key_Enter);
+  EXPECT_EQ(presses, 0);
   QTest::keyClick(focused, Qt::Key_Space);
-  EXPECT_EQ(presses, 3);
+  EXPECT_EQ(presses, 1);
 }
 
 TEST_F(QtWindows, FirstFocusGoesToTheTabStopThePlayerSees) {
