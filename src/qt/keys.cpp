@@ -81,6 +81,7 @@ QString keys_help() {
                    QStringLiteral("press the button that has the keyboard focus"));
   help += key_line(QStringLiteral("Enter, Escape"),
                    QStringLiteral("in a question: \"はい\" or the focused button; \"いいえ\""));
+  help += key_line(QStringLiteral("Y, N"), QStringLiteral("in a question: \"はい\"; \"いいえ\""));
   help += key_line(QStringLiteral("Enter, Escape"), QStringLiteral("in a message: close it"));
   help += key_line(QStringLiteral("Alt+F4"),
                    QStringLiteral("the desktop's close: closing the main window saves and ends"));
