@@ -30,6 +30,16 @@ QString key_text(std::string_view key) {
   return QString::fromUtf8(key.data(), std::ssize(key));
 }
 
+// The keys that press the button, as the player reads them, with commas between.
+QString keys_of_button_text(std::string_view button) {
+  QStringList shown;
+  for (std::string_view key : toolkit::keys_of_button(button)) {
+    const QString text = key_text(key);
+    if (!shown.contains(text)) shown << text;
+  }
+  return shown.join(QStringLiteral(", "));
+}
+
 // The help's lines of the button keys: the keys of one button and action on one line.
 QString button_keys_help() {
   QString help;
@@ -38,7 +48,7 @@ QString button_keys_help() {
     const toolkit::ButtonKey& entry = table[i];
     if (i > 0 && table[i - 1].button == entry.button && table[i - 1].action == entry.action)
       continue;
-    help += key_line(button_keys_text(entry.button).mid(1).chopped(1),
+    help += key_line(keys_of_button_text(entry.button),
                      QString::fromUtf8(entry.action.data(), std::ssize(entry.action)));
   }
   return help;
@@ -52,13 +62,9 @@ QKeySequence button_key(std::string_view name) {
 }
 
 QString button_keys_text(std::string_view button) {
-  QStringList shown;
-  for (std::string_view key : toolkit::keys_of_button(button)) {
-    const QString text = key_text(key);
-    if (!shown.contains(text)) shown << text;
-  }
-  if (shown.isEmpty()) return {};
-  return QStringLiteral("[%1]").arg(shown.join(QStringLiteral(", ")));
+  const QString keys = keys_of_button_text(button);
+  if (keys.isEmpty()) return {};
+  return QStringLiteral("[%1]").arg(keys);
 }
 
 QString keys_help() {
