@@ -1,8 +1,8 @@
 #include "qt/button.h"
 
 #include <QIcon>
-#include <QKeyEvent>
 #include <QPixmap>
+#include <QStringList>
 
 #include "qt/display_text.h"
 #include "qt/fonts.h"
@@ -10,6 +10,19 @@
 #include "qt/picture_files.h"
 
 namespace qt {
+
+namespace {
+
+// The button's hint with the keys that press it after it.
+QString tooltip(const toolkit::ButtonSpec& spec) {
+  QStringList parts;
+  if (!spec.hint.empty()) parts << display_text(spec.hint);
+  const QString keys = button_keys_text(spec.name);
+  if (!keys.isEmpty()) parts << keys;
+  return parts.join(QChar(u' '));
+}
+
+}  // namespace
 
 ButtonWidget::ButtonWidget(QWidget& parent, QFont font, QImage glyph)
     : QPushButton(&parent), font_(std::move(font)), glyph_(std::move(glyph)) {
@@ -26,20 +39,12 @@ void ButtonWidget::zoom_changed(int zoom) {
   setIconSize(glyph_.size() * zoom);
 }
 
-void ButtonWidget::keyPressEvent(QKeyEvent* event) {
-  if (is_press_key(event->key()) && !event->isAutoRepeat()) {
-    click();
-    return;
-  }
-  QPushButton::keyPressEvent(event);
-}
-
 QtButton::QtButton(const toolkit::ButtonSpec& spec, QWidget& parent, const QString& pictures)
     : text_(spec.text) {
   widget_ = new ButtonWidget(parent, spec.font ? to_qfont(*spec.font) : parent.font(),
                              glyph_with_transparency(stored_picture(pictures, spec.glyph)));
   widget_->setText(display_text(spec.text));
-  if (!spec.hint.empty()) widget_->setToolTip(display_text(spec.hint));
+  widget_->setToolTip(tooltip(spec));
   // A click gives any button the keyboard focus; only tab stops are reached by the Tab key.
   widget_->setFocusPolicy(spec.tab_stop ? Qt::StrongFocus : Qt::ClickFocus);
   widget_->setAutoDefault(false);

@@ -1,8 +1,9 @@
 #pragma once
-// A push button with a caption, an optional glyph beside it and a tooltip. A click gives it the
-// keyboard focus, the Tab key only when it is a tab stop; the focused button is pressed by Enter
-// or Space. A focused button that hides passes the focus on to the next tab stop. At a zoom its
-// caption is written at the larger size and its glyph enlarged in whole blocks.
+// A push button with a caption, an optional glyph beside it and a tooltip that names the keys
+// that press it (qt/keys.h). A click gives it the keyboard focus, the Tab key only when it is a
+// tab stop; the focused button is pressed by Space. A focused button that hides or is disabled
+// leaves the focus with its window (qt/window.h). At a zoom its caption is written at the larger
+// size and its glyph enlarged in whole blocks.
 
 #include <QFont>
 #include <QImage>
@@ -22,9 +23,6 @@ class ButtonWidget final : public QPushButton, public Zoomable {
   // The caption in the font at zoom 1, the glyph beside it when not null.
   ButtonWidget(QWidget& parent, QFont font, QImage glyph);
   void zoom_changed(int zoom) override;
-
- protected:
-  void keyPressEvent(QKeyEvent* event) override;
 
  private:
   QFont font_;

@@ -2,6 +2,7 @@
 
 #include <QCloseEvent>
 #include <QFontMetrics>
+#include <QKeySequence>
 #include <QPushButton>
 #include <QStringList>
 #include <utility>
@@ -98,6 +99,9 @@ toolkit::Answer ask_confirmation(QWidget* parent, const QString& question) {
   QPushButton* yes = box.addButton(QStringLiteral("はい"), QMessageBox::YesRole);
   QPushButton* no = box.addButton(QStringLiteral("いいえ"), QMessageBox::NoRole);
   box.setDefaultButton(yes);
+  // Y and N answer too, as players of such games expect; the captions stay as they are.
+  yes->setShortcut(QKeySequence(Qt::Key_Y));
+  no->setShortcut(QKeySequence(Qt::Key_N));
   box.setEscapeButton(no);
   box.exec();
   redraw_owner_later(parent);

@@ -1,10 +1,12 @@
 #pragma once
-// Every key the game answers, in one place: the windows bind the zoom keys from here, the pauses
-// hurry while the hurry modifier is held, buttons are pressed by the press keys, and --help lists
-// them all with the keys that Qt's buttons and boxes answer of themselves.
+// Every key the game answers, in one place: the windows bind the zoom keys from here and the keys
+// of the buttons from toolkit/button_keys.h, the pauses hurry while the hurry modifier is held,
+// and --help lists them all with the keys that Qt's buttons and boxes answer of themselves.
 
+#include <QKeySequence>
 #include <QString>
 #include <Qt>
+#include <string_view>
 
 namespace qt {
 
@@ -20,8 +22,12 @@ inline constexpr ZoomKey kZoomKeys[] = {
 // Held, it hurries every pause.
 constexpr Qt::KeyboardModifier kHurryModifier = Qt::ShiftModifier;
 
-// Pressed, they press the button that has the keyboard focus (Space does so of itself).
-bool is_press_key(int key);
+// The key of toolkit/button_keys.h's name; held with kHurryModifier it presses its button too.
+QKeySequence button_key(std::string_view name);
+
+// The keys that press the button, as its tooltip shows them ("[→]"); empty for a button of no
+// key.
+QString button_keys_text(std::string_view button);
 
 // The keys, one a line, for --help.
 QString keys_help();

@@ -3,15 +3,20 @@
 #include <QCloseEvent>
 #include <QCoreApplication>
 #include <QPalette>
+#include <QPushButton>
 #include <QScreen>
 #include <QShortcut>
 #include <QThread>
 #include <QWindow>
+#include <algorithm>
+#include <iterator>
+#include <vector>
 
 #include "qt/colors.h"
 #include "qt/display_text.h"
 #include "qt/fonts.h"
 #include "qt/keys.h"
+#include "toolkit/button_keys.h"
 
 namespace qt {
 
@@ -63,13 +68,37 @@ void WindowWidget::closeEvent(QCloseEvent* event) {
 }
 
 void WindowWidget::changeEvent(QEvent* event) {
-  // When the window first becomes active the focus goes to the first control that stops on
-  // the Tab key, wherever it lies.
+  // When the window first becomes active the focus goes to the first control that stops on the
+  // Tab key and that the player sees in the client area; without one the window keeps it, so
+  // that no key presses a button the player did not choose.
   if (event->type() == QEvent::ActivationChange && isActiveWindow() && !activated_before_) {
     activated_before_ = true;
-    if (focusWidget() == nullptr) focusNextChild();
+    if (focusWidget() == nullptr) take_first_focus();
   }
   QWidget::changeEvent(event);
+}
+
+void WindowWidget::take_first_focus() {
+  for (QWidget* control = nextInFocusChain(); control != this;
+       control = control->nextInFocusChain()) {
+    if ((control->focusPolicy() & Qt::TabFocus) && control->isVisible() && control->isEnabled() &&
+        rect().contains(QRect(control->mapTo(this, QPoint(0, 0)), control->size()))) {
+      control->setFocus(Qt::ActiveWindowFocusReason);
+      return;
+    }
+  }
+  setFocus(Qt::ActiveWindowFocusReason);
+}
+
+bool WindowWidget::focusNextPrevChild(bool next) {
+  // Qt asks the window to pass the focus on when the focused control hides or is disabled,
+  // itself or with a box around it; the focus stays with the window then. Tab passes it on.
+  const QWidget* focused = focusWidget();
+  if (focused != nullptr && focused != this && (!focused->isVisible() || !focused->isEnabled())) {
+    setFocus(Qt::OtherFocusReason);
+    return true;
+  }
+  return QWidget::focusNextPrevChild(next);
 }
 
 QtWindow::QtWindow(const toolkit::WindowSpec& spec, const QString& pictures, bool main,
@@ -81,6 +110,37 @@ QtWindow::QtWindow(const toolkit::WindowSpec& spec, const QString& pictures, boo
   widget_->on_close_box = [this] { close(); };
   for (const ZoomKey& zoom_key : kZoomKeys) {
     add_zoom_key(QKeySequence(QKeyCombination(kZoomModifier, zoom_key.key)), zoom_key.step);
+  }
+  std::vector<std::string_view> bound;
+  for (const toolkit::ButtonKey& entry : toolkit::kButtonKeys) {
+    if (std::ranges::find(bound, entry.key) != bound.end()) continue;
+    bound.push_back(entry.key);
+    add_button_key(entry.key);
+  }
+}
+
+void QtWindow::add_button_key(std::string_view name) {
+  const QKeySequence key = button_key(name);
+  for (const QKeySequence& keys : {key, QKeySequence(key[0].toCombined() | kHurryModifier)}) {
+    auto* shortcut = new QShortcut(keys, widget_.get());
+    shortcut->setContext(Qt::WindowShortcut);
+    shortcut->setAutoRepeat(false);
+    QObject::connect(shortcut, &QShortcut::activated, [this, name] { press_button_key(name); });
+  }
+}
+
+void QtWindow::press_button_key(std::string_view name) {
+  for (std::string_view button_name : toolkit::buttons_of_key(name)) {
+    auto* button = widget_->findChild<QPushButton*>(
+        QString::fromUtf8(button_name.data(), std::ssize(button_name)));
+    if (button == nullptr || !button->isVisible() || !button->isEnabled()) continue;
+    const QPoint centre = button->mapTo(widget_.get(), button->rect().center());
+    const QWidget* under = widget_->childAt(centre);
+    if (!widget_->rect().contains(centre) || under == nullptr ||
+        (under != button && !button->isAncestorOf(under)))
+      continue;
+    button->click();
+    return;
   }
 }
 

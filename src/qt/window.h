@@ -2,12 +2,16 @@
 // A top-level window: client area of the given size times its zoom, fixed, with a title bar that
 // holds only a close box, centred on the screen at every show and every change of zoom. The zoom
 // keys (qt/keys.h: Ctrl + "+", Ctrl + "-", Ctrl + "0") ask for a larger zoom, a smaller one and
-// zoom 1.
+// zoom 1. The keys of toolkit/button_keys.h press their buttons of the window, each only when
+// a click could reach it: shown, enabled, in the client area and not covered. No key reaches a
+// button the player did not choose: the first focus goes only to a tab stop the player sees, and a
+// focused control that hides or is disabled leaves the focus with the window.
 
 #include <QString>
 #include <QWidget>
 #include <functional>
 #include <memory>
+#include <string_view>
 
 #include "qt/container.h"
 #include "qt/live_pause.h"
@@ -30,8 +34,11 @@ class WindowWidget final : public QWidget, public ZoomedWindow {
  protected:
   void closeEvent(QCloseEvent* event) override;
   void changeEvent(QEvent* event) override;
+  bool focusNextPrevChild(bool next) override;
 
  private:
+  // Gives the focus to the first visible tab stop inside the client area, else to the window.
+  void take_first_focus();
   bool activated_before_ = false;
   QSize logical_size_;
   int zoom_ = 1;
@@ -64,6 +71,10 @@ class QtWindow final : public toolkit::Window, public QtContainer {
   void centre_on_screen();
   void wait_until_exposed();
   void add_zoom_key(const QKeySequence& keys, int step);
+  // Binds the key of toolkit/button_keys.h's name, alone and with the hurry modifier.
+  void add_button_key(std::string_view name);
+  // Presses the first button of the key in this window that a click could reach, as that click.
+  void press_button_key(std::string_view name);
 
   std::unique_ptr<WindowWidget> widget_;
   bool main_;

@@ -71,7 +71,7 @@ TEST(CommandLine, TheHelpShowsTheOptionsTheDescriptionAndEveryKey) {
     for (const char* expected :
          {"--zoom <N>", "--version", "The layout and the save.", "Keys:\n",
           "Ctrl++, Ctrl+=", "zoom in", "Ctrl+-", "zoom out", "Ctrl+0", "back to zoom 1",
-          "Shift (held)", "hurry", "Tab", "Enter, Space", "Escape", "いいえ", "Alt+F4"}) {
+          "Shift (held)", "hurry", "Tab", "Space", "Escape", "→", "すすむ", "いいえ", "Alt+F4"}) {
       EXPECT_TRUE(help.contains(QString::fromUtf8(expected))) << option << ": " << expected;
     }
   }

@@ -87,9 +87,9 @@ TEST_F(QtDialogs, ConfirmationAsksWithItsCaptionIconAndJapaneseButtonsYesTheDefa
   EXPECT_EQ(seen_default, QStringLiteral("はい"));
 }
 
-// Only "はい" agrees: a question closed by its close box or by the window manager (Alt+F4 sends
-// the focused box a close event) agrees to nothing.
-TEST_F(QtDialogs, OnlyYesAgreesEscapeNoAndEveryCloseAnswerNo) {
+// Only "はい" (or Y) agrees: a question closed by its close box or by the window manager (Alt+F4
+// sends the focused box a close event) agrees to nothing.
+TEST_F(QtDialogs, OnlyYesOrYAgreesEscapeNNoAndEveryCloseAnswerNo) {
   EXPECT_EQ(ask([](QMessageBox& box) { QTest::keyClick(&box, Qt::Key_Escape); }),
             toolkit::Answer::no);
   auto press = [](const char* utf8) {
@@ -101,6 +101,8 @@ TEST_F(QtDialogs, OnlyYesAgreesEscapeNoAndEveryCloseAnswerNo) {
   };
   EXPECT_EQ(ask(press("いいえ")), toolkit::Answer::no);
   EXPECT_EQ(ask(press("はい")), toolkit::Answer::yes);
+  EXPECT_EQ(ask([](QMessageBox& box) { QTest::keyClick(&box, Qt::Key_Y); }), toolkit::Answer::yes);
+  EXPECT_EQ(ask([](QMessageBox& box) { QTest::keyClick(&box, Qt::Key_N); }), toolkit::Answer::no);
   EXPECT_EQ(ask([](QMessageBox& box) { box.close(); }), toolkit::Answer::no);
   EXPECT_EQ(ask([](QMessageBox& box) {
               QCloseEvent close;

@@ -264,6 +264,28 @@ TEST_F(QtLivePause, HeldClicksOnAButtonShownThroughoutEachPlayATurnInOrder) {
   EXPECT_EQ(log, (Log{"turn", "turn over", "zoom key", "turn", "turn over"}));
 }
 
+// A button's key pressed during a pause presses its button once the pause is over, in order
+// with the clicks, each once the turn before has ended; held with Shift, it still does.
+TEST_F(QtLivePause, HeldButtonKeysPlayTheirTurnsInOrderWithTheClicks) {
+  toolkit::Button& sword = button("ken_b", {120, 144, 117, 25}, true);
+  sword.set_on_click([this] {
+    log.push_back("turn");
+    toolkit::SleepClock clock(ui.pause_time());
+    clock.pause(10);
+    log.push_back("turn over");
+  });
+  pause_with_input(50, [&] {
+    key(Qt::Key_Right, Qt::NoModifier);
+    click_at({178, 156});
+    key(Qt::Key_Right, Qt::ShiftModifier);
+    key(Qt::Key_Z, Qt::NoModifier, QStringLiteral("z"));
+  });
+  EXPECT_EQ(log, Log{});
+  EXPECT_TRUE(logged(6));
+  qt_test::settle();
+  EXPECT_EQ(log, (Log{"click", "turn", "turn over", "click", "turn", "turn over"}));
+}
+
 // A close held behind a click that opens a question waits until the question is answered and
 // the click's handler has returned; so does one held while the pause's own action asks.
 TEST_F(QtLivePause, AHeldCloseWaitsForTheQuestionBeforeIt) {

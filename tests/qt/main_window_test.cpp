@@ -1,5 +1,6 @@
 // The main window on Qt: every control where the design puts it, in its colours; the title
-// screen drawn pixel for pixel as its reference picture; the confirmation and Button16.
+// screen drawn pixel for pixel as its reference picture; the confirmation, Button16 and the
+// keyboard focus.
 
 #include <gtest/gtest.h>
 
@@ -127,20 +128,31 @@ TEST_F(QtMainWindow, TitleScreenIsDrawnPixelForPixelAsItsReferencePicture) {
   }
 }
 
-TEST_F(QtMainWindow, Button16HasTheFirstFocusAndEnterShowsItsMessage) {
+// Space on the title opens no box: the window holds the first focus, and Button16 shows its
+// message only once the Tab key put the focus on it. Return, whatever holds the focus, is
+// "COUTINUE"'s key.
+TEST_F(QtMainWindow, TheWindowHasTheFirstFocusAndButton16ShowsItsMessageOnlyAfterTab) {
   game::Application app(platform);
   app.start();
   ASSERT_TRUE(QTest::qWaitForWindowActive(&top()));
+  EXPECT_EQ(QApplication::focusWidget(), &top());
+  QStringList shown;
+  qt_test::when_box_opens([&](QWidget& box) {
+    shown << dynamic_cast<QMessageBox&>(box).text();
+    QTest::keyClick(&box, Qt::Key_Return);
+  });
+  QTest::keyClick(&top(), Qt::Key_Space);
+  EXPECT_TRUE(shown.isEmpty());
+  QTest::keyClick(&top(), Qt::Key_Tab);
   QWidget* focused = QApplication::focusWidget();
   ASSERT_NE(focused, nullptr);
   EXPECT_EQ(focused->objectName(), QStringLiteral("Button16"));
-  QString shown;
-  qt_test::when_box_opens([&](QWidget& box) {
-    shown = dynamic_cast<QMessageBox&>(box).text();
-    QTest::keyClick(&box, Qt::Key_Return);
-  });
-  QTest::keyClick(focused, Qt::Key_Return);
-  EXPECT_EQ(shown, QStringLiteral("けっこんおめでとう。\n\nこれをつくったひと：ほむ"));
+  QTest::keyClick(focused, Qt::Key_Space);
+  ASSERT_EQ(shown, QStringList{QStringLiteral("けっこんおめでとう。\n\nこれをつくったひと：ほむ")});
+  back_from_the_box();
+  QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+  EXPECT_FALSE(child(top(), "start_box").isVisible());
+  EXPECT_EQ(shown.size(), 1);
 }
 
 TEST_F(QtMainWindow, AClickedButtonTakesTheFocusSoSpacePressesItAgain) {
@@ -164,12 +176,13 @@ TEST_F(QtMainWindow, AClickedButtonTakesTheFocusSoSpacePressesItAgain) {
   EXPECT_EQ(asked.back(), asked.front());  // the new game's question, not Button16's message
   back_from_the_box();
 
-  // COUTINUE hides the title box with the focused button in it: the focus passes on.
+  // COUTINUE hides the title box with the focused button in it: the focus stays with the
+  // window, where Space presses nothing (Button16's message least of all).
   QTest::mouseClick(&child(top(), "BitBtn2"), Qt::LeftButton);
   EXPECT_FALSE(child(top(), "start_box").isVisible());
-  ASSERT_NE(QApplication::focusWidget(), nullptr);
-  EXPECT_TRUE(QApplication::focusWidget()->isVisible());
-  EXPECT_TRUE(QApplication::focusWidget()->focusPolicy() & Qt::TabFocus);
+  EXPECT_EQ(QApplication::focusWidget(), &top());
+  QTest::keyClick(&top(), Qt::Key_Space);
+  EXPECT_EQ(asked.size(), 2);
 }
 
 // A question closed without an answer agrees to nothing: the saved character stays.

@@ -2,6 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
+#include <vector>
+
 #include <QApplication>
 #include <QDeadlineTimer>
 #include <QScreen>
@@ -107,7 +110,9 @@ TEST_F(QtWindows, CloseAsksTheHandlerAndClosingTheMainWindowEndsTheProgram) {
   EXPECT_FALSE(main_window.visible());
 }
 
-TEST_F(QtWindows, FirstFocusGoesToTheTabStopButtonOutsideTheAreaAndEnterOrSpacePressIt) {
+// No key presses a button the player did not choose: a tab stop outside the client area gets
+// the focus only by Tab.
+TEST_F(QtWindows, FirstFocusStaysWithTheWindowWhenNoTabStopIsSeenAndTabReachesTheOneOutside) {
   main_window.add_button(button("go_b", {0, 144, 117, 25}, false));
   toolkit::Button& hidden_away =
       main_window.add_button(button("Button16", {248, 276, 81, 25}, true));
@@ -115,13 +120,59 @@ TEST_F(QtWindows, FirstFocusGoesToTheTabStopButtonOutsideTheAreaAndEnterOrSpaceP
   hidden_away.set_on_click([&] { ++presses; });
   main_window.show();
   ASSERT_TRUE(QTest::qWaitForWindowActive(&top));
+  EXPECT_EQ(QApplication::focusWidget(), &top);
+  for (Qt::Key key : {Qt::Key_Return, Qt::Key_Enter, Qt::Key_Space}) QTest::keyClick(&top, key);
+  EXPECT_EQ(presses, 0);
+  QTest::keyClick(&top, Qt::Key_Tab);
   QWidget* focused = QApplication::focusWidget();
   ASSERT_NE(focused, nullptr);
   EXPECT_EQ(focused->objectName(), QStringLiteral("Button16"));
+  // Enter is the key of the title's and the story's buttons (toolkit/button_keys.h), whatever
+  // holds the focus; Space presses the focused button.
   QTest::keyClick(focused, Qt::Key_Return);
   QTest::keyClick(focused, Qt::Key_Enter);
+  EXPECT_EQ(presses, 0);
   QTest::keyClick(focused, Qt::Key_Space);
-  EXPECT_EQ(presses, 3);
+  EXPECT_EQ(presses, 1);
+}
+
+TEST_F(QtWindows, FirstFocusGoesToTheTabStopThePlayerSees) {
+  main_window.add_button(button("Button16", {248, 276, 81, 25}, true));
+  main_window.add_button(button("ok_b", {100, 200, 89, 29}, true));
+  main_window.show();
+  ASSERT_TRUE(QTest::qWaitForWindowActive(&top));
+  ASSERT_NE(QApplication::focusWidget(), nullptr);
+  EXPECT_EQ(QApplication::focusWidget()->objectName(), QStringLiteral("ok_b"));
+}
+
+// However the focused button goes (hidden, disabled, hidden with the box around it), the focus
+// stays with the window: neither the other tab stop nor another button takes it.
+TEST_F(QtWindows, AFocusedButtonThatGoesLeavesTheFocusWithTheWindow) {
+  toolkit::GroupBox& box =
+      main_window.add_group({.name = "start_box", .geometry = {0, 0, 200, 100}});
+  toolkit::Button& go = box.add_button(button("go_b", {10, 10, 117, 25}, false));
+  toolkit::Button& other = main_window.add_button(button("ken_b", {0, 144, 117, 25}, false));
+  toolkit::Button& hidden_away =
+      main_window.add_button(button("Button16", {248, 276, 81, 25}, true));
+  int presses = 0;
+  for (toolkit::Button* b : {&go, &other, &hidden_away}) b->set_on_click([&] { ++presses; });
+  QWidget& go_widget = qt_test::child(top, "go_b");
+  const std::vector<std::function<void(bool)>> ways = {
+      [&](bool gone) { go.set_visible(!gone); }, [&](bool gone) { go_widget.setEnabled(!gone); },
+      [&](bool gone) { box.set_visible(!gone); }};
+  main_window.show();
+  ASSERT_TRUE(QTest::qWaitForWindowActive(&top));
+  for (std::size_t way = 0; way < ways.size(); ++way) {
+    SCOPED_TRACE(way);
+    QTest::mouseClick(&go_widget, Qt::LeftButton);
+    ASSERT_EQ(QApplication::focusWidget(), &go_widget);
+    ways[way](true);
+    EXPECT_EQ(QApplication::focusWidget(), &top);
+    QTest::keyClick(&top, Qt::Key_Space);
+    QTest::keyClick(&top, Qt::Key_Return);
+    ways[way](false);
+  }
+  EXPECT_EQ(presses, 3);  // the clicks alone
 }
 
 TEST_F(QtWindows, RepaintDrawsPendingChangesBeforeItReturns) {

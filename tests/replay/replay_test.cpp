@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <fstream>
 #include <sstream>
 #include <string>
@@ -115,12 +116,51 @@ TEST_P(ReplayCase, GivesItsTranscriptDrawsAndFiles) {
 INSTANTIATE_TEST_SUITE_P(Cases, ReplayCase, ::testing::ValuesIn(replay_cases()),
                          [](const auto& info) { return info.param; });
 
+// The transcript without its lines of ignored clicks and keys, which name a button or a key.
+std::string without_ignored(const std::string& transcript) {
+  std::istringstream lines(transcript);
+  std::string kept;
+  for (std::string line; std::getline(lines, line);) {
+    if (!line.starts_with("ignored ")) kept += line + "\n";
+  }
+  return kept;
+}
+
+// The keyboard case plays the story_chapter game with keys alone, its ignored clicks too: a key
+// does exactly what a click on its button does, and is ignored where the click is.
+TEST(Replay, AKeyboardGameGivesWhatTheSameGameClickedGives) {
+  CaseRun keys = run_case("keyboard", {});
+  CaseRun clicks = run_case("story_chapter", {});
+  EXPECT_EQ(without_ignored(keys.transcript), without_ignored(clicks.transcript));
+  EXPECT_EQ(std::ranges::count(keys.transcript, '\n'), std::ranges::count(clicks.transcript, '\n'));
+  EXPECT_EQ(keys.summary.tape, clicks.summary.tape);
+  EXPECT_EQ(keys.summary.draws, clicks.summary.draws);
+  EXPECT_EQ(keys.saved, clicks.saved);
+}
+
+// A key acts only in the window that has the keyboard, and only when a click on its button
+// would: on the title the walking keys press nothing, and Return continues.
+TEST(Replay, AKeyWhoseButtonCannotBeClickedIsIgnored) {
+  fakes::TempFolder folder;
+  copy_folder(kHere / "title" / "folder", folder);
+  std::istringstream script("key Right\nkey Z\nkey Esc\nkey Return\nkey Return\n");
+  std::string transcript;
+  replay::run(folder.path(), 1, replay::read_script(script),
+              [&transcript](const std::string& line) { transcript += line + "\n"; });
+  EXPECT_TRUE(transcript.starts_with("ignored key Right\nignored key Z\nignored key Esc\n"))
+      << transcript;
+  EXPECT_NE(transcript.find("hide start_box"), std::string::npos) << transcript;
+  EXPECT_TRUE(transcript.ends_with("ignored key Return\n")) << transcript;
+}
+
 TEST(Replay, ScriptErrorsNameTheirLine) {
   const std::pair<const char*, const char*> cases[] = {
       {"click\n", "line 1: unknown command: click"},
       {"# fine\nanswer maybe\n", "line 2: answer must be yes, no, escape or close"},
       {"close now\n", "line 1: unknown command: close now"},
       {"click a b\n", "line 1: too many words"},
+      {"key\n", "line 1: unknown command: key"},
+      {"key F13\n", "line 1: unknown command: key F13"},
   };
   for (auto [script, message] : cases) {
     std::istringstream in(script);

@@ -17,6 +17,9 @@ void Game::play(const Command& command, const std::vector<toolkit::Answer>& answ
     case Command::Kind::click:
       session_->click(command, answers);
       break;
+    case Command::Kind::key:
+      session_->key(command, answers);
+      break;
     case Command::Kind::answer:  // no dialog is open: passed over
       break;
     case Command::Kind::close:

@@ -2,6 +2,8 @@
 
 #include <sstream>
 
+#include "toolkit/button_keys.h"
+
 namespace replay {
 namespace {
 
@@ -34,6 +36,8 @@ std::vector<Command> read_script(std::istream& in) {
     if (!extra.empty()) throw ScriptError("line " + std::to_string(line) + ": too many words");
     if (verb == "click" && !argument.empty()) {
       commands.push_back({Command::Kind::click, argument, toolkit::Answer::yes, line});
+    } else if (verb == "key" && !toolkit::buttons_of_key(argument).empty()) {
+      commands.push_back({Command::Kind::key, argument, toolkit::Answer::yes, line});
     } else if (verb == "answer") {
       commands.push_back({Command::Kind::answer, "", answer_named(argument, line), line});
     } else if (verb == "close" && argument.empty()) {

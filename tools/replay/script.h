@@ -1,6 +1,7 @@
 #pragma once
 // The replay script: one command per line.
 //   click NAME                       press the button of that name
+//   key NAME                         press the key of that name (toolkit/button_keys.h)
 //   answer yes|no|escape|close       the answer to the confirmation the click before opens
 //   close                            close the main window (it saves)
 // Blank lines and lines starting with # are passed over.
@@ -15,9 +16,9 @@
 namespace replay {
 
 struct Command {
-  enum class Kind { click, answer, close };
+  enum class Kind { click, key, answer, close };
   Kind kind;
-  std::string name;        // click: the button
+  std::string name;        // click: the button; key: the key
   toolkit::Answer answer;  // answer: what it answers
   int line;                // line number in the script, from 1
 };

@@ -1,6 +1,9 @@
 #include "replay/session.h"
 
 #include <stdexcept>
+#include <string_view>
+
+#include "toolkit/button_keys.h"
 
 namespace replay {
 namespace {
@@ -69,6 +72,16 @@ void Session::click(const Command& command, const std::vector<toolkit::Answer>& 
   tick();
 }
 
+void Session::key(const Command& command, const std::vector<toolkit::Answer>& answers) {
+  headless::Button* button = key_button(command.name);
+  if (button == nullptr) {
+    transcript_.note("ignored key " + command.name);
+    return;
+  }
+  answered(command.line, answers, [button] { button->click(); });
+  tick();
+}
+
 void Session::close(int line, const std::vector<toolkit::Answer>& answers) {
   headless::Window& main = *ui_.windows().front();
   if (!main.closed()) answered(line, answers, [&main] { main.close(); });
@@ -106,6 +119,21 @@ headless::Button* Session::find_button(const Command& command) {
     }
   }
   throw ScriptError("line " + std::to_string(command.line) + ": no button named " + command.name);
+}
+
+headless::Button* Session::key_button(const std::string& key) {
+  headless::Window* keyboard = nullptr;
+  for (const auto& window : ui_.windows()) {
+    if (window->visible()) keyboard = window.get();
+  }
+  if (keyboard == nullptr) return nullptr;
+  for (std::string_view name : toolkit::buttons_of_key(key)) {
+    const std::string button_name(name);
+    if (!keyboard->has(button_name)) continue;
+    auto* button = dynamic_cast<headless::Button*>(&keyboard->control(button_name));
+    if (button != nullptr && reachable(*button)) return button;
+  }
+  return nullptr;
 }
 
 std::vector<headless::Button*> Session::buttons() {

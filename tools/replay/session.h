@@ -28,6 +28,11 @@ class Session {
   // Presses the button when a player could, with the answers for the confirmations the press
   // opens; a button a player could not press is noted as ignored.
   void click(const Command& command, const std::vector<toolkit::Answer>& answers);
+  // Presses the key as the real game's windows do: in the window that has the keyboard (the
+  // story window while it is shown, else the main window), the first button of the key that a
+  // player could press, with the answers for the confirmations it opens; a key that presses no
+  // button there is noted as ignored.
+  void key(const Command& command, const std::vector<toolkit::Answer>& answers);
   // Closes the main window, with the answers for what the close asks.
   void close(int line, const std::vector<toolkit::Answer>& answers);
 
@@ -51,6 +56,8 @@ class Session {
                 const std::function<void()>& action);
   void tick();
   headless::Button* find_button(const Command& command);
+  // The button the key presses now, or none.
+  headless::Button* key_button(const std::string& key);
   headless::Window& window_of(const headless::ControlState& control);
 
   RunOptions options_;

@@ -1,0 +1,54 @@
+#pragma once
+// The keys that press the game's buttons, in one table that the window toolkit binds and the
+// replay tool reads. A key is named as Qt's portable key names write it ("Right", "Return", "Z",
+// "1"). Pressed in a window, a key presses the first of its buttons in that window that a click
+// could reach, exactly as that click; when none could be clicked the key does nothing. Buttons
+// that share a key are never clickable at the same time (the title's and the story window's
+// Return).
+
+#include <string_view>
+#include <vector>
+
+namespace toolkit {
+
+struct ButtonKey {
+  std::string_view key;     // the key's name
+  std::string_view button;  // the name of the button it presses
+  std::string_view action;  // what it does, for the help (UTF-8)
+};
+
+inline constexpr ButtonKey kButtonKeys[] = {
+    {"Right", "go_b", "walk forward (\"すすむ\")"},
+    {"Left", "back_b", "walk back (\"もどる\")"},
+    {"Z", "ken_b", "the sword (\"剣\")"},
+    {"X", "magic_b", "magic (\"魔法\")"},
+    {"C", "hatena_b", "Extra (\"エクストラ\")"},
+    {"V", "tochi_b", "buy the land, or take the inn or the temple (\"この土地を買う\")"},
+    {"Return", "BitBtn2", "on the title: continue the saved game (\"COUTINUE\")"},
+    {"Enter", "BitBtn2", "on the title: continue the saved game (\"COUTINUE\")"},
+    {"N", "BitBtn3", "on the title: a new game, after its question (\"NEW GAME\")"},
+    {"1", "Button2", "reincarnation: ナイト"},
+    {"2", "bb", "reincarnation: シスター"},
+    {"3", "Button4", "reincarnation: 盗賊"},
+    {"4", "Button6", "reincarnation: 拳法家"},
+    {"5", "Button7", "reincarnation: ウィザードリィ"},
+    {"6", "Button8", "reincarnation: 野生児"},
+    {"7", "job_ex_b", "reincarnation: ｻﾞﾝﾄﾞﾘｱ"},
+    {"Q", "Button13", "reincarnation, upper job 1: アーサー"},
+    {"W", "Button10", "reincarnation, upper job 2: エンジェル"},
+    {"E", "Button11", "reincarnation, upper job 3: 影"},
+    {"R", "Button5", "reincarnation, upper job 4: 拳を極めし者"},
+    {"T", "Button9", "reincarnation, upper job 5: ネクロマンサー"},
+    {"Y", "Button12", "reincarnation, upper job 6: ＴＯＲＡ"},
+    {"Esc", "Button14", "reincarnation: back without a new job (\"戻る\")"},
+    {"Return", "ok_b", "in the story window: \"OK\""},
+    {"Enter", "ok_b", "in the story window: \"OK\""},
+};
+
+// The names of the keys that press the button, in the table's order.
+std::vector<std::string_view> keys_of_button(std::string_view button);
+
+// The names of the buttons the key presses, in the table's order; none for a key of no button.
+std::vector<std::string_view> buttons_of_key(std::string_view key);
+
+}  // namespace toolkit
