@@ -4,6 +4,8 @@
 # in build/screenshot.png and ends.
 set -euo pipefail
 cd "$(dirname "$0")/.."
+# shellcheck source=tests/real_window/virtual_display.sh
+. tests/real_window/virtual_display.sh
 scripts/install-deps.sh run
 # A new build folder is made without the tests, which need more than running the game; one
 # that the test command made keeps them.
@@ -40,28 +42,17 @@ build/zandoria &
 game_pid=$!
 
 # The main window opens once the start-up error boxes (missing data files) are answered. The
-# windows are found by the game's process and class, not by their titles, which xdotool does
-# not match where the locale is not UTF-8; a box is a window of the dialog type.
-windows_of_game() {
-  local window type
-  for window in $(xdotool search --all --onlyvisible --pid "$game_pid" --class zandoria 2> /dev/null); do
-    type=$(xprop -id "$window" _NET_WM_WINDOW_TYPE 2> /dev/null || true)
-    case "$1:$type" in
-      box:*_NET_WM_WINDOW_TYPE_DIALOG*) echo "$window" ;;
-      main:*_NET_WM_WINDOW_TYPE_DIALOG*) ;;
-      main:*) echo "$window" ;;
-    esac
-  done
-}
+# windows are found by the game's process and class (shown_windows_of), as the real-window test
+# finds them.
 window=
 for _ in $(seq 100); do
-  window=$(windows_of_game main | head -n 1)
+  window=$(shown_windows_of "$game_pid" main | head -n 1)
   [ -n "$window" ] && break
   if ! kill -0 "$game_pid" 2> /dev/null; then
     echo "The game ended before its window opened." >&2
     exit 1
   fi
-  if [ -n "$(windows_of_game box)" ]; then
+  if [ -n "$(shown_windows_of "$game_pid" box)" ]; then
     echo "Answering a start-up error box with OK."
     xdotool key Return
   fi

@@ -94,13 +94,20 @@ answer_yes_if_asked() {
 }
 
 # Plays one game: PROGRAM, the environment's variables for it, and the folder its save goes to.
-play() {
-  local program=$1 save_folder=$2
-  shift 2
+# Starts PROGRAM with the environment's variables given and waits for its main window.
+start_game() {
+  local program=$1
+  shift
   env "$@" QT_QPA_PLATFORM=xcb SDL_AUDIODRIVER=dummy "$program" > "$work/game.log" 2>&1 &
   game_pid=$!
   window=$(game_window "$game_pid" main 300)
   [ -n "$window" ] || fail "the game's window did not open"
+}
+
+play() {
+  local program=$1 save_folder=$2
+  shift 2
+  start_game "$program" "$@"
   [ -z "$(game_window "$game_pid" box 5)" ] || fail "a box opened at the start"
   # The title as window managers read it (WM_NAME), in whatever locale the game runs.
   local title
@@ -161,10 +168,7 @@ play() {
 close_during_a_fight() {
   local program=$1 save_folder=$2
   shift 2
-  env "$@" QT_QPA_PLATFORM=xcb SDL_AUDIODRIVER=dummy "$program" > "$work/game.log" 2>&1 &
-  game_pid=$!
-  window=$(game_window "$game_pid" main 300)
-  [ -n "$window" ] || fail "the game's window did not open again"
+  start_game "$program" "$@"
   echo "-- COUTINUE, then the close message during a fight's turn"
   click 118 146
   settle

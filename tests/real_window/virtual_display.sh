@@ -1,7 +1,8 @@
 # shellcheck shell=bash
 # Sourced by the scripts that play the game in a real window (tests/real_window/play_test.sh,
-# tools/bench/responsiveness.sh, and tests/install/play_once.sh for the windows): a virtual X display with a window manager, a copy of the
-# built game, and waits for its windows. Needs Xvfb, openbox, xdotool and xprop. The functions
+# tools/bench/responsiveness.sh, and for the windows alone tests/install/play_once.sh and
+# scripts/run.sh): a virtual X display with a window manager, a copy of the built game, and
+# waits for its windows. Needs Xvfb, openbox, xdotool and xprop. The functions
 # that find the game's windows (shown_windows_of, game_window) need only xdotool and xprop.
 
 # The processes the scripts start: the display, its window manager and the game.
