@@ -28,7 +28,7 @@
 #include "qt/end_signals.h"
 #include "qt/fonts.h"
 #include "qt/qt_ui.h"
-#include "qt/zoom_settings.h"
+#include "qt/user_settings.h"
 #include "state/paths.h"
 #include "toolkit/clock.h"
 #include "toolkit/platform.h"
@@ -106,7 +106,7 @@ int main(int argc, char** argv) {
   std::thread font_configuration(qt::read_font_configuration);
   QApplication qapp(argc, argv);
   font_configuration.join();
-  qt::ZoomSettings settings(qt::user_settings_file(), std::cerr);
+  qt::UserSettings settings(qt::user_settings_file(), std::cerr);
   qt::QtUi ui(sjis::lit("すやりん"));
   ui.set_hurry_on_shift(true);
   // The sound's notifications reach the game between handlers, never inside one's pauses.

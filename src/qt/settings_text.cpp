@@ -8,9 +8,6 @@ namespace qt {
 
 namespace {
 
-constexpr std::string_view kSection = "window";
-constexpr std::string_view kKey = "zoom";
-
 std::string_view trimmed(std::string_view text) {
   const std::string_view spaces = " \t\r";
   std::size_t first = text.find_first_not_of(spaces);
@@ -36,29 +33,30 @@ std::optional<std::string_view> section_named(std::string_view line) {
   return trimmed(line.substr(1, line.size() - 2));
 }
 
-// The value of the line when it gives the zoom's key.
-std::optional<std::string_view> zoom_value(std::string_view line) {
+// The value of the line when it gives the key.
+std::optional<std::string_view> value_of(std::string_view line, std::string_view key) {
   std::size_t equals = line.find('=');
-  if (equals == std::string_view::npos || trimmed(line.substr(0, equals)) != kKey) {
+  if (equals == std::string_view::npos || trimmed(line.substr(0, equals)) != key) {
     return std::nullopt;
   }
   return trimmed(line.substr(equals + 1));
 }
 
-// Where the zoom stands in the lines: the section's header and the last zoom line in it.
-struct ZoomPlace {
+// Where a key stands in the lines: its section's header and the key's last line in it.
+struct KeyPlace {
   std::optional<std::size_t> header;
   std::optional<std::size_t> line;
 };
 
-ZoomPlace zoom_place(const std::vector<std::string_view>& lines) {
-  ZoomPlace place;
+KeyPlace key_place(const std::vector<std::string_view>& lines, std::string_view section_name,
+                   std::string_view key) {
+  KeyPlace place;
   bool inside = false;
   for (std::size_t i = 0; i < lines.size(); ++i) {
     if (std::optional<std::string_view> section = section_named(lines[i])) {
-      inside = *section == kSection;
+      inside = *section == section_name;
       if (inside && !place.header) place.header = i;
-    } else if (inside && zoom_value(lines[i])) {
+    } else if (inside && value_of(lines[i], key)) {
       place.line = i;
     }
   }
@@ -67,37 +65,48 @@ ZoomPlace zoom_place(const std::vector<std::string_view>& lines) {
 
 }  // namespace
 
-std::optional<int> zoom_in_settings(const std::string& text) {
+std::optional<std::string> setting_in_text(const std::string& text, std::string_view section,
+                                           std::string_view key) {
   const std::vector<std::string_view> lines = lines_of(text);
-  const ZoomPlace place = zoom_place(lines);
+  const KeyPlace place = key_place(lines, section, key);
   if (!place.line) return std::nullopt;
-  const std::string_view value = *zoom_value(lines[*place.line]);
-  int zoom = 0;
-  auto [end, error] = std::from_chars(value.data(), value.data() + value.size(), zoom);
-  if (error != std::errc() || end != value.data() + value.size()) return std::nullopt;
-  return zoom;
+  return std::string(*value_of(lines[*place.line], key));
 }
 
-std::string settings_with_zoom(const std::string& text, int zoom) {
-  const std::string zoom_line = std::string(kKey) + "=" + std::to_string(zoom);
+std::string text_with_setting(const std::string& text, std::string_view section,
+                              std::string_view key, std::string_view value) {
+  const std::string key_line = std::string(key) + "=" + std::string(value);
   const std::vector<std::string_view> lines = lines_of(text);
-  const ZoomPlace place = zoom_place(lines);
+  const KeyPlace place = key_place(lines, section, key);
   if (!place.header) {
     std::string result = text;
     if (!result.empty() && result.back() != '\n') result += '\n';
     if (!result.empty()) result += '\n';
-    return result + "[" + std::string(kSection) + "]\n" + zoom_line + "\n";
+    return result + "[" + std::string(section) + "]\n" + key_line + "\n";
   }
   std::string result;
   for (std::size_t i = 0; i < lines.size(); ++i) {
     if (place.line == i) {
-      result += zoom_line + "\n";
+      result += key_line + "\n";
       continue;
     }
     result += std::string(lines[i]) + "\n";
-    if (!place.line && place.header == i) result += zoom_line + "\n";
+    if (!place.line && place.header == i) result += key_line + "\n";
   }
   return result;
+}
+
+std::optional<int> zoom_in_settings(const std::string& text) {
+  const std::optional<std::string> value = setting_in_text(text, "window", "zoom");
+  if (!value) return std::nullopt;
+  int zoom = 0;
+  auto [end, error] = std::from_chars(value->data(), value->data() + value->size(), zoom);
+  if (error != std::errc() || end != value->data() + value->size()) return std::nullopt;
+  return zoom;
+}
+
+std::string settings_with_zoom(const std::string& text, int zoom) {
+  return text_with_setting(text, "window", "zoom", std::to_string(zoom));
 }
 
 }  // namespace qt

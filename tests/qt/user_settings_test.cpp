@@ -1,6 +1,6 @@
-// The remembered zoom in the user's settings file, and the zoom's line in its text.
+// The user's settings file, and the lines of its text.
 
-#include "qt/zoom_settings.h"
+#include "qt/user_settings.h"
 
 #include <gtest/gtest.h>
 
@@ -43,7 +43,7 @@ class ScopedVariable {
   std::optional<std::string> old_;
 };
 
-TEST(ZoomSettings, TheFileLiesInTheUsersConfigurationFolder) {
+TEST(UserSettings, TheFileLiesInTheUsersConfigurationFolder) {
   fakes::TempFolder folder;
   ScopedVariable home("HOME", folder.path().string());
   {
@@ -54,20 +54,20 @@ TEST(ZoomSettings, TheFileLiesInTheUsersConfigurationFolder) {
   EXPECT_EQ(qt::user_settings_file(), folder.path() / ".config/zandoria/zandoria.conf");
 }
 
-TEST(ZoomSettings, TheZoomIsKeptInANewFileAndInALinkedOneAndReadBack) {
+TEST(UserSettings, TheZoomIsKeptInANewFileAndInALinkedOneAndReadBack) {
   fakes::TempFolder folder;
   std::ostringstream warnings;
   fs::path file = folder.path() / "zandoria/zandoria.conf";
-  qt::ZoomSettings settings(file, warnings);
+  qt::UserSettings settings(file, warnings);
   EXPECT_EQ(settings.zoom(), std::nullopt);
   settings.remember_zoom(3);
-  EXPECT_EQ(qt::ZoomSettings(file, warnings).zoom(), 3);
+  EXPECT_EQ(qt::UserSettings(file, warnings).zoom(), 3);
   EXPECT_EQ(folder.read("zandoria/zandoria.conf"), "[window]\nzoom=3\n");
 
   folder.write("kept/real.conf", "[window]\nzoom=2\n");
   fs::path link = folder.path() / "linked.conf";
   fs::create_symlink("kept/real.conf", link);
-  qt::ZoomSettings linked(link, warnings);
+  qt::UserSettings linked(link, warnings);
   EXPECT_EQ(linked.zoom(), 2);
   linked.remember_zoom(4);
   EXPECT_TRUE(fs::is_symlink(link));
@@ -75,7 +75,7 @@ TEST(ZoomSettings, TheZoomIsKeptInANewFileAndInALinkedOneAndReadBack) {
   EXPECT_EQ(warnings.str(), "");
 }
 
-TEST(ZoomSettings, AnythingButARegularFileIsLeftAloneAndSaidSoOnce) {
+TEST(UserSettings, AnythingButARegularFileIsLeftAloneAndSaidSoOnce) {
   fakes::TempFolder folder;
   if (!fakes::make_zero_device(folder.path() / "zero")) {
     GTEST_SKIP() << "only root may make a device";
@@ -97,19 +97,19 @@ TEST(ZoomSettings, AnythingButARegularFileIsLeftAloneAndSaidSoOnce) {
   for (const Case& c : cases) {
     fs::path file = folder.path() / c.name;
     std::ostringstream warnings;
-    qt::ZoomSettings settings(file, warnings);
+    qt::UserSettings settings(file, warnings);
     EXPECT_EQ(settings.zoom(), std::nullopt) << c.name;
     settings.remember_zoom(2);
     settings.remember_zoom(3);
     EXPECT_EQ(fs::status(file).type(), c.kind) << c.name;
     EXPECT_EQ(warnings.str(),
               "zandoria: " + file.string() +
-                  " is no regular file: the zoom is neither read from it nor kept in it\n");
+                  " is no regular file: the settings are neither read from it nor kept in it\n");
   }
   EXPECT_FALSE(fs::exists(folder.path() / "nothing.conf"));
 }
 
-TEST(ZoomSettings, NothingBesideTheFileHoldsTheZoomKeysAndOtherLinesStay) {
+TEST(UserSettings, NothingBesideTheFileHoldsTheZoomKeysAndOtherLinesStay) {
   // Qt's settings took a lock file beside the file and waited for ever when something else stood
   // at its place.
   fakes::TempFolder folder;
@@ -119,9 +119,9 @@ TEST(ZoomSettings, NothingBesideTheFileHoldsTheZoomKeysAndOtherLinesStay) {
   folder.write("pipe/zandoria.conf", "; mine\n[other]\nzoom=9\n\n[window]\nzoom=1\nsize=big\n");
   for (const char* name : {"folder/zandoria.conf", "pipe/zandoria.conf"}) {
     std::ostringstream warnings;
-    qt::ZoomSettings settings(folder.path() / name, warnings);
+    qt::UserSettings settings(folder.path() / name, warnings);
     settings.remember_zoom(2);
-    EXPECT_EQ(qt::ZoomSettings(folder.path() / name, warnings).zoom(), 2) << name;
+    EXPECT_EQ(qt::UserSettings(folder.path() / name, warnings).zoom(), 2) << name;
     EXPECT_EQ(warnings.str(), "") << name;
   }
   EXPECT_EQ(folder.read("folder/zandoria.conf"), "[window]\nzoom=2\n");
@@ -131,20 +131,21 @@ TEST(ZoomSettings, NothingBesideTheFileHoldsTheZoomKeysAndOtherLinesStay) {
   EXPECT_EQ(fs::status(folder.path() / "pipe/zandoria.conf.lock").type(), fs::file_type::fifo);
 }
 
-TEST(ZoomSettings, AFileLargerThanSettingsAreIsLeftAloneAndSaidSoOnce) {
+TEST(UserSettings, AFileLargerThanSettingsAreIsLeftAloneAndSaidSoOnce) {
   fakes::TempFolder folder;
   const std::string large =
       "[window]\nzoom=3\n;" + std::string(qt::kMaxSettingsBytes - 17, 'x') + "\n";
   ASSERT_EQ(large.size(), qt::kMaxSettingsBytes + 1);
   folder.write("zandoria.conf", large);
   std::ostringstream warnings;
-  qt::ZoomSettings settings(folder.path() / "zandoria.conf", warnings);
+  qt::UserSettings settings(folder.path() / "zandoria.conf", warnings);
   EXPECT_EQ(settings.zoom(), std::nullopt);
   settings.remember_zoom(2);
   EXPECT_EQ(folder.read("zandoria.conf"), large);
-  EXPECT_EQ(warnings.str(), "zandoria: " + (folder.path() / "zandoria.conf").string() +
-                                " is larger than 65536 bytes: the zoom is neither read from it nor "
-                                "kept in it\n");
+  EXPECT_EQ(warnings.str(),
+            "zandoria: " + (folder.path() / "zandoria.conf").string() +
+                " is larger than 65536 bytes: the settings are neither read from it "
+                "nor kept in it\n");
 
   folder.write("zandoria.conf", large.substr(0, qt::kMaxSettingsBytes));
   EXPECT_EQ(settings.zoom(), 3);
@@ -185,3 +186,15 @@ TEST(SettingsText, KeepingAZoomChangesOnlyItsLine) {
 }
 
 }  // namespace
+
+TEST(SettingsText, AnyKeyOfAnySectionIsReadAndKeptBesideTheOthers) {
+  const std::string text = "[window]\nzoom=2\n\n[keys]\nwalk = Right\n";
+  EXPECT_EQ(qt::setting_in_text(text, "keys", "walk"), "Right");
+  EXPECT_EQ(qt::setting_in_text(text, "window", "walk"), std::nullopt);
+  EXPECT_EQ(qt::text_with_setting(text, "window", "language", "en"),
+            "[window]\nlanguage=en\nzoom=2\n\n[keys]\nwalk = Right\n");
+  EXPECT_EQ(qt::text_with_setting(text, "keys", "walk", "D"),
+            "[window]\nzoom=2\n\n[keys]\nwalk=D\n");
+  EXPECT_EQ(qt::text_with_setting(text, "record", "enabled", "false"),
+            text + "\n[record]\nenabled=false\n");
+}

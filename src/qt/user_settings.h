@@ -1,12 +1,14 @@
 #pragma once
-// The zoom the player last chose, which the user's settings file keeps: the windows open at it
-// unless `--zoom N` (qt/command_line.h) asks for another one for this run.
+// What the player last chose, which the user's settings file keeps: the zoom the windows open at
+// unless `--zoom N` (qt/command_line.h) asks for another one for this run, and any other
+// `key=value` of a section.
 
 #include <cstddef>
 #include <filesystem>
 #include <optional>
 #include <ostream>
 #include <string>
+#include <string_view>
 
 namespace qt {
 
@@ -17,19 +19,23 @@ std::filesystem::path user_settings_file();
 // The settings file is at most this large; a larger one is none of ours.
 constexpr std::size_t kMaxSettingsBytes = std::size_t{64} << 10;
 
-// The remembered zoom, key window/zoom of the settings file. The file is read and written only
+// The settings file. It is read and written only
 // when it is a regular file (a symbolic link to one is followed) of at most kMaxSettingsBytes,
 // or when there is none yet: a pipe would hold the start for ever, a device would be replaced by
 // a plain file, and a huge file would hold the start and the memory. Anything else is left
-// alone, and the first attempt to use it says so on the warnings stream. A zoom is kept by
+// alone, and the first attempt to use it says so on the warnings stream. A value is kept by
 // replacing the file whole (base::write_file_atomically), with its other lines as they were;
 // nothing beside the file is used, no lock file either.
-class ZoomSettings {
+class UserSettings {
  public:
-  explicit ZoomSettings(std::filesystem::path file, std::ostream& warnings);
+  explicit UserSettings(std::filesystem::path file, std::ostream& warnings);
 
-  // The remembered zoom, as it stands there; nothing when none is kept or the file is left
+  // The value of section/key as it stands there; nothing when none is kept or the file is left
   // alone.
+  std::optional<std::string> value(std::string_view section, std::string_view key);
+  void remember(std::string_view section, std::string_view key, std::string_view value);
+
+  // The remembered zoom, key window/zoom, when it is a whole number.
   std::optional<int> zoom();
   void remember_zoom(int zoom);
 

@@ -1,4 +1,4 @@
-#include "qt/zoom_settings.h"
+#include "qt/user_settings.h"
 
 #include <QFile>
 #include <QStandardPaths>
@@ -34,28 +34,40 @@ std::filesystem::path user_settings_file() {
          "zandoria.conf";
 }
 
-ZoomSettings::ZoomSettings(std::filesystem::path file, std::ostream& warnings)
+UserSettings::UserSettings(std::filesystem::path file, std::ostream& warnings)
     : file_(std::move(file)), warnings_(warnings) {}
 
-std::optional<int> ZoomSettings::zoom() {
+std::optional<std::string> UserSettings::value(std::string_view section, std::string_view key) {
+  std::optional<std::string> text = read_text();
+  if (!text) return std::nullopt;
+  return setting_in_text(*text, section, key);
+}
+
+void UserSettings::remember(std::string_view section, std::string_view key,
+                            std::string_view value) {
+  std::optional<std::string> text = read_text();
+  if (!text) return;
+  std::error_code ignored;
+  std::filesystem::create_directories(file_.parent_path(), ignored);
+  base::FileResult written =
+      base::write_file_atomically(file_, text_with_setting(*text, section, key, value));
+  if (!written.ok) {
+    warn("cannot be written (" + sjis::to_utf8(written.message) + "): the settings are not kept");
+  }
+}
+
+std::optional<int> UserSettings::zoom() {
   std::optional<std::string> text = read_text();
   if (!text) return std::nullopt;
   return zoom_in_settings(*text);
 }
 
-void ZoomSettings::remember_zoom(int zoom) {
-  std::optional<std::string> text = read_text();
-  if (!text) return;
-  std::error_code ignored;
-  std::filesystem::create_directories(file_.parent_path(), ignored);
-  base::FileResult written = base::write_file_atomically(file_, settings_with_zoom(*text, zoom));
-  if (!written.ok) {
-    warn("cannot be written (" + sjis::to_utf8(written.message) + "): the zoom is not kept");
-  }
+void UserSettings::remember_zoom(int zoom) {
+  remember("window", "zoom", std::to_string(zoom));
 }
 
-std::optional<std::string> ZoomSettings::read_text() {
-  const std::string left_alone = ": the zoom is neither read from it nor kept in it";
+std::optional<std::string> UserSettings::read_text() {
+  const std::string left_alone = ": the settings are neither read from it nor kept in it";
   if (!is_regular_or_missing(file_)) {
     warn("is no regular file" + left_alone);
     return std::nullopt;
@@ -78,7 +90,7 @@ std::optional<std::string> ZoomSettings::read_text() {
   return text;
 }
 
-void ZoomSettings::warn(const std::string& what) {
+void UserSettings::warn(const std::string& what) {
   if (warned_) return;
   warnings_ << "zandoria: " << file_.string() << " " << what << "\n";
   warned_ = true;
