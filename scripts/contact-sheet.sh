@@ -1,5 +1,5 @@
 #!/usr/bin/env bash
-# Renders every picture the build wrote (cg/, ui/ and the icon) into one PNG for review,
+# Renders every picture the build wrote (cg/, ui/, en/ui/ and the icon) into one PNG for review,
 # grouped by kind, each picture enlarged without smoothing and labelled with its file name:
 # walking-screen pictures tenfold as the game shows them, faces doubled, backgrounds fivefold.
 #   scripts/contact-sheet.sh [BUILD_DIR] [OUT.png]     (defaults: build, build/contact-sheet.png)
@@ -23,12 +23,14 @@ factor() {
 
 # One row of the sheet: every picture of a kind, labelled.
 row() {  # name, pictures...
-  local name=$1 args=() f png
+  local name=$1 args=() f png label
   shift
   for f in "$@"; do
-    png="$work/$(basename "$(dirname "$f")")_$(basename "$f" .bmp).png"
+    label=${f#"$build"/}
+    label=${label#icons/hicolor/*/}
+    png="$work/${label//\//_}.png"
     convert "$f" -filter point -resize "$(factor "$f")00%" "$png"
-    args+=(-label "$(basename "$(dirname "$f")")/$(basename "$f")" "$png")
+    args+=(-label "$label" "$png")
   done
   montage -font "$font" -pointsize 14 -background '#404040' -fill white \
     "${args[@]}" -tile 10x -geometry '+8+8' "$work/row_$name.png"
@@ -39,7 +41,7 @@ sizes() { for f in "$@"; do echo "$(identify -format '%wx%h' "$f") $f"; done; }
 row road $(sizes "$build"/cg/*.bmp | awk '$1 == "10x10" {print $2}' | sort -V)
 row faces $(sizes "$build"/cg/*.bmp | awk '$1 == "75x150" {print $2}')
 row backgrounds $(sizes "$build"/cg/*.bmp | awk '$1 == "60x50" {print $2}')
-row ui "$build"/ui/*.bmp
+row ui "$build"/ui/*.bmp "$build"/en/ui/*.bmp
 row icon "$build"/icons/hicolor/16x16/apps/zandoria.png
 convert -background '#404040' "$work"/row_road.png "$work"/row_faces.png \
   "$work"/row_backgrounds.png "$work"/row_ui.png "$work"/row_icon.png -gravity west -append "$out"

@@ -1,10 +1,11 @@
-// The English edition's data, which the generator writes from assets/en/ into en/dat/: the
-// Japanese game's files in English, step for step and number for number, each text no wider
-// than the place that shows it.
+// The English edition's data, which the generator writes from assets/en/ into en/dat/ and
+// en/ui/: the Japanese game's files in English, step for step and number for number, each text
+// no wider than the place that shows it, and the window's pictures that carry words drawn anew.
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstdint>
 #include <filesystem>
 #include <set>
 #include <string>
@@ -14,6 +15,7 @@
 #include "datagen/generate.h"
 #include "datagen/source_file.h"
 #include "fakes/temp_folder.h"
+#include "file_formats.h"
 #include "state/data_files.h"
 #include "state/story.h"
 #include "state/text_reader.h"
@@ -149,6 +151,69 @@ TEST_F(EnglishData, StaffRollLinesFitAndTheRollLastsAsLongAsTheJapaneseOne) {
   EXPECT_EQ(std::find(en.begin(), en.end(), "end") - en.begin(),
             std::find(ja.begin(), ja.end(), "end") - ja.begin());
   for (const auto& line : en) EXPECT_LE(line.size(), 30u) << line;
+}
+
+// The colours that a 24-bit BMP read by read_bmp shows.
+std::set<std::uint32_t> colours_of(const std::string& bytes, const datagen_test::BmpInfo& info) {
+  std::set<std::uint32_t> colours;
+  for (int y = 0; y < info.height; ++y) {
+    for (int x = 0; x < info.width; ++x) colours.insert(datagen_test::bmp_pixel(bytes, info, x, y));
+  }
+  return colours;
+}
+
+// Each English picture stands in for the Japanese one of its name: as large, in the game's
+// format, drawn in no colour the Japanese one does not show, and drawn anew. The title logo
+// carries the game's name, so it is among them.
+TEST_F(EnglishData, PicturesThatCarryWordsAreDrawnAnewInTheJapaneseOnesSizeAndColours) {
+  std::set<std::string> names;
+  for (const auto& entry : fs::directory_iterator(folder_->path() / "en" / "ui")) {
+    names.insert(entry.path().filename().string());
+  }
+  EXPECT_TRUE(names.contains("title_logo.bmp"));
+  for (const auto& name : names) {
+    SCOPED_TRACE(name);
+    std::string en = folder_->read("en/ui/" + name);
+    std::string ja = folder_->read("ui/" + name);
+    auto en_info = datagen_test::read_bmp(en);
+    auto ja_info = datagen_test::read_bmp(ja);
+    ASSERT_TRUE(en_info.has_value());
+    ASSERT_TRUE(ja_info.has_value());
+    EXPECT_EQ(en_info->width, ja_info->width);
+    EXPECT_EQ(en_info->height, ja_info->height);
+    EXPECT_EQ(en_info->bits, 24);
+    EXPECT_EQ(en_info->compression, 0);
+    EXPECT_TRUE(en_info->sizes_agree);
+    EXPECT_NE(en, ja);
+    auto en_colours = colours_of(en, *en_info);
+    auto ja_colours = colours_of(ja, *ja_info);
+    EXPECT_TRUE(
+        std::includes(ja_colours.begin(), ja_colours.end(), en_colours.begin(), en_colours.end()));
+  }
+}
+
+// An English picture takes the place of one of the window's: a source of another name, or of
+// another size, stops the generator with its file.
+TEST(EnglishSources, APictureMustBeOneOfTheWindowsAtItsSize) {
+  struct Case {
+    const char* source;
+    const char* message;
+  };
+  for (const auto& [source, message] :
+       {Case{"logo.txt", ": the window has no picture logo.bmp"},
+        Case{"glyph_continue.txt", ": the picture is 2 × 1 pixels, it must be 20 × 20"}}) {
+    SCOPED_TRACE(source);
+    fakes::TempFolder folder;
+    fs::copy(ZANDORIA_ASSETS, folder.path() / "assets", fs::copy_options::recursive);
+    const std::string picture = std::string("assets/en/pictures/ui/") + source;
+    folder.write(picture, "grid\nuu\n");
+    try {
+      datagen::generate(folder.path() / "assets", folder.path() / "out");
+      FAIL() << "no error";
+    } catch (const datagen::SourceError& e) {
+      EXPECT_EQ(std::string(e.what()), (folder.path() / picture).string() + message);
+    }
+  }
 }
 
 // An English source is read by the same checks as a Japanese one: a fault names its file and

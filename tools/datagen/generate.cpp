@@ -38,17 +38,20 @@ constexpr int kIconArtSize = 16;
 constexpr std::array<int, 6> kIconSizes = {16, 32, 48, 64, 128, 256};
 
 // The folder of the English edition's sources under assets/ and of its data under the output:
-// its texts and story scripts, assets/en/text/ written into en/dat/. It shares the Japanese
-// edition's pictures, sounds and tunes.
+// its texts and story scripts, assets/en/text/ written into en/dat/, and the window's pictures
+// that carry words, assets/en/pictures/ui/ written into en/ui/. It shares the Japanese
+// edition's other pictures, its sounds and its tunes.
 constexpr const char* kEnglish = "en";
 
 // The run's output folders and the names written into each: dat/ holds the Japanese texts and
-// story scripts with the sounds and tunes, en/dat/ the English texts and story scripts.
+// story scripts with the sounds and tunes, en/dat/ the English texts and story scripts, en/ui/
+// the English drawings of some of ui/'s pictures.
 struct Output {
   fs::path dat;
   fs::path en_dat;
   fs::path cg;
   fs::path ui;
+  fs::path en_ui;
   fs::path icons;
   fs::path new_game;
   Names dat_names;
@@ -135,7 +138,10 @@ std::string ui_file(const state::UiPicture& p) {
   return std::string(p.name) + ".bmp";
 }
 
-void write_ui_pictures(const fs::path& folder, const Palette& palette, Output& out) {
+// Writes each source of `folder` into `into` as one of the window's pictures, at that
+// picture's size; returns the names written.
+Names write_ui_folder(const fs::path& folder, const Palette& palette, const fs::path& into,
+                      Output& out) {
   Names written;
   for (const auto& source : source_files(folder)) {
     std::string name = output_name(source, ".bmp");
@@ -147,8 +153,14 @@ void write_ui_pictures(const fs::path& folder, const Palette& palette, Output& o
     Image image = read_pixel_art(source, palette);
     check_size(source, image, wanted->width, wanted->height);
     check_opaque(source, image);
-    put(out, out.ui, written, name, bmp_file(image));
+    put(out, into, written, name, bmp_file(image));
   }
+  return written;
+}
+
+// ui/ holds every picture of the window.
+void write_ui_pictures(const fs::path& folder, const Palette& palette, Output& out) {
+  Names written = write_ui_folder(folder, palette, out.ui, out);
   for (const auto& p : state::kUiPictures) {
     if (!written.contains(ui_file(p))) {
       throw SourceError((folder / p.name).replace_extension(".txt").string() + ": missing");
@@ -169,9 +181,11 @@ void write_icon(const fs::path& source, const Palette& palette, Output& out) {
   }
 }
 
-// Writes cg/, ui/ and the icon; every picture of `needed` and of the walk's events must be among
-// them.
-void write_pictures(const fs::path& pictures, Names needed, Output& out) {
+// Writes cg/, ui/, en/ui/ and the icon; every picture of `needed` and of the walk's events must
+// be among them. en/ui/ holds only the pictures drawn anew in English: the game shows ui/'s for
+// the others.
+void write_pictures(const fs::path& pictures, const fs::path& en_pictures, Names needed,
+                    Output& out) {
   for (auto name : state::kEventPictures) needed.insert(std::string(name));
 
   Palette palette = read_palette(pictures / "palette.txt");
@@ -179,6 +193,7 @@ void write_pictures(const fs::path& pictures, Names needed, Output& out) {
   write_cg_folder(pictures / "faces", palette, 75, 150, out);
   write_cg_folder(pictures / "backgrounds", palette, 60, 50, out);
   write_ui_pictures(pictures / "ui", palette, out);
+  write_ui_folder(en_pictures / "ui", palette, out.en_ui, out);
   write_icon(pictures / "icon" / "zandoria.txt", palette, out);
 
   for (const auto& name : needed) {
@@ -271,13 +286,14 @@ GenerateSummary generate(const fs::path& assets, const fs::path& out_folder) {
              out_folder / kEnglish / "dat",
              out_folder / "cg",
              out_folder / "ui",
+             out_folder / kEnglish / "ui",
              out_folder / "icons",
              out_folder / "new_game",
              {},
              {},
              {},
              0};
-  for (const auto& folder : {out.dat, out.en_dat, out.cg, out.ui, out.new_game}) {
+  for (const auto& folder : {out.dat, out.en_dat, out.cg, out.ui, out.en_ui, out.new_game}) {
     std::error_code error;
     fs::create_directories(folder, error);
     if (error) {
@@ -288,7 +304,7 @@ GenerateSummary generate(const fs::path& assets, const fs::path& out_folder) {
   const fs::path en_text = assets / kEnglish / "text";
   Names enemy_pictures = write_texts(assets / "text", out.dat, out.dat_names, out);
   enemy_pictures.merge(write_texts(en_text, out.en_dat, out.en_dat_names, out));
-  write_pictures(assets / "pictures", enemy_pictures, out);
+  write_pictures(assets / "pictures", assets / kEnglish / "pictures", enemy_pictures, out);
   write_sounds(assets / "sounds", out);
   write_tunes(assets / "music", out);
   write_story(assets / "text" / "story", out.dat, out.dat_names, out);

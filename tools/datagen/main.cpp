@@ -1,6 +1,6 @@
 // zandoria_datagen ASSETS OUT: builds the game's data from the sources in the folder ASSETS
-// into OUT/dat, OUT/en/dat, OUT/cg, OUT/ui, OUT/icons and OUT/new_game. A fault in a source is
-// reported with its file and line, and the program then ends with status 1.
+// into OUT/dat, OUT/en/dat, OUT/cg, OUT/ui, OUT/en/ui, OUT/icons and OUT/new_game. A fault in a
+// source is reported with its file and line, and the program then ends with status 1.
 
 #include <exception>
 #include <iostream>
