@@ -1,5 +1,5 @@
 // Start-up: the game on Qt 6 Widgets with its sound, a clock whose pauses wait in Qt's event
-// loop (hurried while the player holds Shift) and a random source seeded from the clock. The files
+// loop (hurried while the player holds Shift) and SplitMix64 seeded from the clock. The files
 // lie beside the executable when a folder dat is there, else the game is installed: its data in the
 // installation, the player's files in the user's data folder. The windows open at the zoom of
 // `--zoom N`, else at the one the player last chose, kept in the user's settings. The signals
@@ -31,8 +31,9 @@
 #include "qt/user_settings.h"
 #include "state/paths.h"
 #include "toolkit/clock.h"
+#include "toolkit/clock_seed.h"
 #include "toolkit/platform.h"
-#include "toolkit/random.h"
+#include "toolkit/splitmix_random.h"
 
 namespace {
 
@@ -112,7 +113,7 @@ int main(int argc, char** argv) {
   // The sound's notifications reach the game between handlers, never inside one's pauses.
   audio::OpeningSound sound([&ui](std::function<void()> closure) { ui.post(std::move(closure)); });
   toolkit::SleepClock clock(ui.pause_time());
-  toolkit::ClockSeededRandom random;
+  toolkit::SplitMixRandom random(toolkit::clock_seed());
   toolkit::Platform platform{ui,
                              clock,
                              random,

@@ -22,7 +22,7 @@
 #include "base/file_io.h"
 #include "replay/arguments.h"
 #include "replay/session.h"
-#include "replay/splitmix_random.h"
+#include "toolkit/splitmix_random.h"
 #include "soak/button_rules.h"
 #include "soak/odd_saves.h"
 #include "state/save_file.h"
@@ -238,7 +238,7 @@ class Soak {
 
   Options options_;
   fs::path work_;
-  replay::SplitMixRandom choices_;
+  toolkit::SplitMixRandom choices_;
   Figures figures_;
   std::string save_name_;
   long session_ = 0;

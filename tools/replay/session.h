@@ -12,7 +12,7 @@
 #include "headless/platform.h"
 #include "replay/replay.h"
 #include "replay/script.h"
-#include "replay/splitmix_random.h"
+#include "toolkit/splitmix_random.h"
 #include "replay/transcript.h"
 
 namespace replay {
@@ -63,7 +63,7 @@ class Session {
   RunOptions options_;
   headless::Platform fake_;
   headless::Ui& ui_;
-  SplitMixRandom random_;
+  toolkit::SplitMixRandom random_;
   toolkit::Platform platform_;
   Transcript transcript_;
   game::Application app_;
