@@ -4,6 +4,8 @@
 // player may press, the battle flag and the walking buttons (soak/button_rules.h). Sessions
 // close (and so save) now and then; the next one starts from what the last one saved.
 //
+// Each session is recorded as the game records one, a run file in runs/ of its folder, and
+// zandoria-replay --run must verify it on a copy of the session's start.
 // On a failed check it prints what failed and the session's clicks, and keeps its folder so that
 // zandoria-replay plays the session again. Built with the sanitizers, any read or write out of
 // bounds ends it at once; the folder and the script written so far stay for the replay too.
@@ -20,12 +22,15 @@
 #include <vector>
 
 #include "base/file_io.h"
+#include "record/game_hashes.h"
+#include "record/recorder.h"
 #include "replay/arguments.h"
+#include "replay/run_command.h"
 #include "replay/session.h"
-#include "toolkit/splitmix_random.h"
 #include "soak/button_rules.h"
 #include "soak/odd_saves.h"
 #include "state/save_file.h"
+#include "toolkit/splitmix_random.h"
 
 namespace {
 
@@ -148,6 +153,11 @@ class Soak {
         trouble = "a box the game should not show: " + line;
       }
     };
+    record::Recorder recorder(
+        work_ / "runs",
+        {ZANDORIA_VERSION, seed, "ja", record::file_sha256(work_ / "start" / "dat" / "my.dat"),
+         record::data_sha256(work_ / "start")},
+        std::cerr);
     replay::Session session(work_ / "run", seed, out, {});
     session.start();
     ++figures_.sessions;
@@ -179,8 +189,10 @@ class Soak {
       for (toolkit::Answer a : answers) {
         write(a == toolkit::Answer::yes ? "answer yes" : "answer no");
       }
-      session.click({replay::Command::Kind::click, chosen->name(), toolkit::Answer::yes, line},
-                    answers);
+      recorder.line("click " + chosen->name());
+      std::optional<std::size_t> unused = session.click(
+          {replay::Command::Kind::click, chosen->name(), toolkit::Answer::yes, line}, answers);
+      record_answers(recorder, answers, unused.value_or(answers.size()));
       figures_.questions += static_cast<long>(session.platform().ui.questions().size() - asked);
       ++figures_.clicks_by_state[soak::name_of(state)];
       ++clicks;
@@ -194,15 +206,42 @@ class Soak {
       if (auto wrong = soak::check(session, memory)) return fail(*wrong);
     }
     write("close");
-    session.close(line_, {toolkit::Answer::yes, toolkit::Answer::yes});
+    recorder.line("close");
+    const std::vector<toolkit::Answer> close_answers = {toolkit::Answer::yes, toolkit::Answer::yes};
+    record_answers(recorder, close_answers, session.close(line_, close_answers));
+    recorder.finish(record::file_sha256(work_ / "run" / "dat" / "my.dat"), session.draws());
     if (!trouble.empty()) return fail(trouble);
     script_.close();
-    if (session.platform().ui.window("Form1").closed() &&
-        read_bytes(work_ / "run" / "dat" / "my.dat") ==
+    if (!session.platform().ui.window("Form1").closed() ||
+        read_bytes(work_ / "run" / "dat" / "my.dat") !=
             state::write_save(session.app().game().my)) {
-      return clicks;
+      return fail("the close did not save the record");
     }
-    return fail("the close did not save the record");
+    if (std::optional<std::string> wrong = unverified(recorder.file())) return fail(*wrong);
+    return clicks;
+  }
+
+  // The answers a question took, as the game records them.
+  static void record_answers(record::Recorder& recorder,
+                             const std::vector<toolkit::Answer>& answers, std::size_t unused) {
+    for (std::size_t i = 0; i + unused < answers.size(); ++i) {
+      recorder.line(answers[i] == toolkit::Answer::yes ? "answer yes" : "answer no");
+    }
+  }
+
+  // Why the session's run file does not replay to "run verified" on a copy of its start; nothing
+  // when it does.
+  std::optional<std::string> unverified(const fs::path& run_file) {
+    fs::remove_all(work_ / "check");
+    fs::copy(work_ / "start", work_ / "check",
+             fs::copy_options::recursive | fs::copy_options::copy_symlinks);
+    std::ostringstream transcript, errors;
+    if (replay::run_command(run_file, work_ / "check", transcript, errors) == 0)
+      return std::nullopt;
+    const std::string out = transcript.str();
+    const std::size_t last = out.rfind('\n', out.size() - 2);
+    return "its run file " + run_file.string() + " did not verify: " + errors.str() +
+           out.substr(last == std::string::npos ? 0 : last + 1);
   }
 
   int weight(const std::string& name) const {
