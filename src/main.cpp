@@ -35,6 +35,7 @@
 #include "record/game_hashes.h"
 #include "record/recorder.h"
 #include "record/run_folder.h"
+#include "record/score_export.h"
 #include "state/paths.h"
 #include "toolkit/clock.h"
 #include "toolkit/clock_seed.h"
@@ -123,6 +124,14 @@ int main(int argc, char** argv) {
   if (const auto* error = std::get_if<qt::UsageError>(&command_line)) {
     std::fputs(error->text.toUtf8().constData(), stderr);
     return error->status;
+  }
+  if (const auto* score = std::get_if<qt::ExportScore>(&command_line)) {
+    const std::string failure =
+        record::export_score(record::runs_folder(folders.save),
+                             state::submission_file(folders.submission), score->file.toStdString());
+    if (failure.empty()) return 0;
+    std::cerr << "zandoria: no score file written: " << failure << "\n";
+    return 1;
   }
   const std::optional<int> asked_zoom = std::get<qt::RunOptions>(command_line).zoom;
   // The font configuration is read on another thread while the window system connects. The

@@ -40,7 +40,8 @@ std::string step_text(const record::RunStep& step) {
 }
 
 std::optional<RunParting> header_parting(const record::Run& run,
-                                         const std::filesystem::path& folder) {
+                                         const std::filesystem::path& folder,
+                                         bool check_start_save) {
   if (run.header.game_version != ZANDORIA_VERSION) {
     return RunParting{record::kGameLine, "game " + run.header.game_version,
                       "game " ZANDORIA_VERSION " (this replay tool's)"};
@@ -50,7 +51,7 @@ std::optional<RunParting> header_parting(const record::Run& run,
                       "language ja (the only one this replay tool plays)"};
   }
   const std::string save = record::file_sha256(state::save_file(folder / "dat"));
-  if (save != run.header.save_sha256) {
+  if (check_start_save && save != run.header.save_sha256) {
     return RunParting{record::kSaveLine, "save " + run.header.save_sha256,
                       "save " + save + " (the folder's dat/my.dat)"};
   }
@@ -100,9 +101,10 @@ std::optional<RunParting> play_steps(Game& game, const std::vector<record::RunSt
 }  // namespace
 
 RunVerdict check_run(const record::Run& run, const std::filesystem::path& folder,
-                     const std::function<void(const std::string& line)>& out) {
+                     const std::function<void(const std::string& line)>& out,
+                     bool check_start_save) {
   RunVerdict verdict;
-  if (std::optional<RunParting> parting = header_parting(run, folder)) {
+  if (std::optional<RunParting> parting = header_parting(run, folder, check_start_save)) {
     verdict.parting = *parting;
     return verdict;
   }

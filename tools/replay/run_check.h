@@ -28,8 +28,11 @@ struct RunVerdict {
 
 // Plays the run on `folder` (it holds dat/ with the starting my.dat and the data files), writing
 // the transcript to out. Stops at the first parting; the game is closed, and so saved, either way.
+// Without check_start_save the folder's save may be another than the one the run began on (a
+// session that begins with NEW GAME, played from a new game's save).
 RunVerdict check_run(const record::Run& run, const std::filesystem::path& folder,
-                     const std::function<void(const std::string& line)>& out);
+                     const std::function<void(const std::string& line)>& out,
+                     bool check_start_save = true);
 
 // The verdict's line: "run verified", or "run parted at line N: expected X, came Y".
 std::string verdict_line(const RunVerdict& verdict);
