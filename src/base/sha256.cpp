@@ -1,5 +1,7 @@
 #include "base/sha256.h"
 
+#include <algorithm>
+
 namespace base {
 namespace {
 
@@ -25,8 +27,16 @@ Sha256::Sha256()
 
 void Sha256::add(std::string_view bytes) {
   length_ += bytes.size();
-  for (char c : bytes) {
-    pending_[pending_size_++] = static_cast<unsigned char>(c);
+  while (!bytes.empty()) {
+    if (pending_size_ == 0 && bytes.size() >= pending_.size()) {
+      block(reinterpret_cast<const unsigned char*>(bytes.data()));
+      bytes.remove_prefix(pending_.size());
+      continue;
+    }
+    const std::size_t n = std::min(bytes.size(), pending_.size() - pending_size_);
+    std::copy_n(bytes.data(), n, pending_.begin() + static_cast<std::ptrdiff_t>(pending_size_));
+    pending_size_ += n;
+    bytes.remove_prefix(n);
     if (pending_size_ == pending_.size()) {
       block(pending_.data());
       pending_size_ = 0;

@@ -10,10 +10,12 @@
 // zandoria-replay plays the session again. Built with the sanitizers, any read or write out of
 // bounds ends it at once; the folder and the script written so far stay for the replay too.
 
+#include <chrono>
 #include <cstdint>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <iostream>
 #include <map>
 #include <optional>
@@ -93,6 +95,8 @@ struct Figures {
   std::map<std::string, long> chapters;
   long sessions = 0;
   long questions = 0;
+  double playing_ms = 0;    // the sessions, recording included, their checks by the replay not
+  double recording_ms = 0;  // what the recorder took of that
 };
 
 class Soak {
@@ -153,11 +157,13 @@ class Soak {
         trouble = "a box the game should not show: " + line;
       }
     };
+    const Clock::time_point session_start = Clock::now();
     record::Recorder recorder(
         work_ / "runs",
         {ZANDORIA_VERSION, seed, "ja", record::file_sha256(work_ / "start" / "dat" / "my.dat"),
          record::data_sha256(work_ / "start")},
         std::cerr);
+    figures_.recording_ms += ms_since(session_start);
     replay::Session session(work_ / "run", seed, out, {});
     session.start();
     ++figures_.sessions;
@@ -189,10 +195,10 @@ class Soak {
       for (toolkit::Answer a : answers) {
         write(a == toolkit::Answer::yes ? "answer yes" : "answer no");
       }
-      recorder.line("click " + chosen->name());
+      timed([&] { recorder.line("click " + chosen->name()); });
       std::optional<std::size_t> unused = session.click(
           {replay::Command::Kind::click, chosen->name(), toolkit::Answer::yes, line}, answers);
-      record_answers(recorder, answers, unused.value_or(answers.size()));
+      timed([&] { record_answers(recorder, answers, unused.value_or(answers.size())); });
       figures_.questions += static_cast<long>(session.platform().ui.questions().size() - asked);
       ++figures_.clicks_by_state[soak::name_of(state)];
       ++clicks;
@@ -206,10 +212,14 @@ class Soak {
       if (auto wrong = soak::check(session, memory)) return fail(*wrong);
     }
     write("close");
-    recorder.line("close");
+    timed([&] { recorder.line("close"); });
     const std::vector<toolkit::Answer> close_answers = {toolkit::Answer::yes, toolkit::Answer::yes};
-    record_answers(recorder, close_answers, session.close(line_, close_answers));
-    recorder.finish(record::file_sha256(work_ / "run" / "dat" / "my.dat"), session.draws());
+    const std::size_t unused = session.close(line_, close_answers);
+    timed([&] {
+      record_answers(recorder, close_answers, unused);
+      recorder.finish(record::file_sha256(work_ / "run" / "dat" / "my.dat"), session.draws());
+    });
+    figures_.playing_ms += ms_since(session_start);
     if (!trouble.empty()) return fail(trouble);
     script_.close();
     if (!session.platform().ui.window("Form1").closed() ||
@@ -219,6 +229,17 @@ class Soak {
     }
     if (std::optional<std::string> wrong = unverified(recorder.file())) return fail(*wrong);
     return clicks;
+  }
+
+  using Clock = std::chrono::steady_clock;
+  static double ms_since(Clock::time_point start) {
+    return std::chrono::duration<double, std::milli>(Clock::now() - start).count();
+  }
+  // Runs what the recorder does, counting its time.
+  void timed(const std::function<void()>& recording) {
+    const Clock::time_point start = Clock::now();
+    recording();
+    figures_.recording_ms += ms_since(start);
   }
 
   // The answers a question took, as the game records them.
@@ -318,6 +339,9 @@ int main(int argc, char** argv) {
   for (const auto& [state, n] : f.clicks_by_state) summary << " " << state << " " << n << ",";
   summary << " chapters opened:";
   for (const auto& [chapter, n] : f.chapters) summary << " " << chapter.substr(6) << "×" << n;
+  summary << "; recording took " << static_cast<long>(f.recording_ms) << " ms of the sessions' "
+          << static_cast<long>(f.playing_ms) << " ms ("
+          << (f.playing_ms > 0 ? 100 * f.recording_ms / f.playing_ms : 0) << " %)";
   std::cout << summary.str() << "\n";
   fs::remove_all(work);
   return 0;
