@@ -10,7 +10,8 @@
 #   6. the window manager's close message, after which the game must save and end.
 # Then the files: a new game's save played on (the name ゾエル, a fight won or lost), its
 # backup and 投稿.txt, and the session's run file, which the replay tool must verify on a copy of
-# the folder the session began on (a run that does not is kept in BUILD_DIR/failed-runs/). Once, on the copy: "COUTINUE", "すすむ" until an enemy comes, "剣" and at
+# the folder the session began on (a run that does not is kept in BUILD_DIR/failed-runs/), and
+# the score file of the copy's two sessions, which must verify to its 投稿.txt. Once, on the copy: "COUTINUE", "すすむ" until an enemy comes, "剣" and at
 # once the close message, with the pointer still: the game must save and end when the turn is
 # over, with no other event. Skipped, with a message, where the virtual display cannot start.
 # The windows are found by the game's process, and the main window's title read as window
@@ -206,7 +207,9 @@ verify_run() {
   local save_folder=$1 start=$2 run
   run=$(find "$save_folder/runs" -name 'run-*.txt' | sort -t- -k2 -n | tail -n 1)
   [ -n "$run" ] || fail "no run file in $save_folder/runs"
-  if ! "$build/zandoria-replay" --run "$run" "$start" > "$work/replay.log" 2>&1; then
+  rm -rf "$work/check"
+  cp -r "$start" "$work/check"
+  if ! "$build/zandoria-replay" --run "$run" "$work/check" > "$work/replay.log" 2>&1; then
     mkdir -p "$build/failed-runs"
     cp "$run" "$build/failed-runs/real-window-$(date +%s)-$(basename "$run")"
     fail "the session's run did not verify: $(tail -n 3 "$work/replay.log")"
@@ -229,6 +232,15 @@ verify_run "$work/game/dat" "$work/start-portable"
 keep_start "$work/game" "$work/game/dat" "$work/start-fight"
 close_during_a_fight "$work/game/zandoria" "$work/game/dat" "${user_env[@]}"
 verify_run "$work/game/dat" "$work/start-fight"
+echo "-- the score of the two sessions"
+"$work/game/zandoria" --export-score "$work/score.txt" || fail "no score file was written"
+if ! "$build/zandoria-replay" --verify-score "$work/score.txt" "$work/start-portable" \
+  > "$work/score.log" 2>&1; then
+  mkdir -p "$build/failed-runs"
+  cp "$work/score.txt" "$build/failed-runs/real-window-$(date +%s)-score.txt"
+  fail "the score did not verify: $(cat "$work/score.log")"
+fi
+echo "   $(tail -n 1 "$work/score.log")"
 
 echo "-- the installed game"
 cmake --install "$build" --prefix "$work/prefix" > /dev/null
