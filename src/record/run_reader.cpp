@@ -47,7 +47,7 @@ bool is_sha256(std::string_view text) {
 }
 
 std::optional<std::uint64_t> whole_number(std::string_view text) {
-  if (text.empty() || text.size() > 20 ||
+  if (text.empty() || text.size() > 20 || (text.size() > 1 && text[0] == '0') ||
       text.find_first_not_of("0123456789") != std::string_view::npos) {
     return std::nullopt;
   }
@@ -67,7 +67,10 @@ std::string_view value_of(std::string_view line, std::string_view key, int numbe
 
 std::uint64_t number_of(std::string_view line, std::string_view key, int number) {
   std::optional<std::uint64_t> n = whole_number(value_of(line, key, number));
-  if (!n) refuse(number, std::string(key) + " must be a whole number from 0 to 2^64 - 1");
+  if (!n) {
+    refuse(number,
+           std::string(key) + " must be a whole number from 0 to 2^64 - 1, without leading zeros");
+  }
   return *n;
 }
 
@@ -92,7 +95,7 @@ RunHeader read_header(const std::vector<std::string_view>& lines) {
   }
   RunHeader header;
   const std::string_view version = value_of(header_line(lines, kGameLine), "game", kGameLine);
-  if (version.find(' ') != std::string_view::npos || version.size() > 40) {
+  if (version.empty() || version.find(' ') != std::string_view::npos || version.size() > 40) {
     refuse(kGameLine, "game must be one word");
   }
   header.game_version = version;

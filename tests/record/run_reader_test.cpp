@@ -46,6 +46,8 @@ TEST(RunReader, RefusesAnythingButTheFormatAtTheLineAtFault) {
       {"", "line 1: the header ends early"},
       {"zandoria-run 2\n", "line 1: a run file of another format version"},
       {"zandoria-run 99999999999999999999999\n", "line 1: zandoria-run must be a whole number"},
+      {"zandoria-run 01\n", "line 1: zandoria-run must be a whole number"},
+      {"zandoria-run 1\ngame \n", "line 2: game must be one word"},
       {"zandoria-run 1", "line 1: cut off"},
       {"zandoria-run 1\r\n", "line 1: a byte that is no printable ASCII"},
       {"zandoria-run 1\ngame 1 2\nseed 1\nlanguage ja\nsave none\ndata " + kHash + "\n",
