@@ -10,7 +10,7 @@ namespace record {
 
 Recorder::Recorder(const std::filesystem::path& folder, const RunHeader& header,
                    std::ostream& errors)
-    : errors_(errors), folder_(folder) {
+    : errors_(errors) {
   std::error_code error;
   std::filesystem::create_directories(folder, error);
   if (error) {
@@ -25,7 +25,7 @@ Recorder::Recorder(const std::filesystem::path& folder, const RunHeader& header,
     return;
   }
   write(header_text(header));
-  prune_runs(folder_);
+  prune_runs(folder);
 }
 
 void Recorder::line(const std::string& text) {
@@ -35,7 +35,6 @@ void Recorder::line(const std::string& text) {
 void Recorder::finish(const std::string& saved_sha256, std::uint64_t draws) {
   write(footer_text(saved_sha256, draws));
   if (out_ && std::fclose(out_.release()) != 0) fail(std::strerror(errno));
-  prune_runs(folder_);
 }
 
 void Recorder::write(const std::string& text) {

@@ -17,8 +17,8 @@ namespace record {
 
 class Recorder {
  public:
-  // Starts the next run file of `folder` (made when missing) with the header, and keeps the
-  // folder to its size (record/run_folder.h).
+  // Starts the next run file of `folder` (made when missing) with the header, and removes the
+  // oldest runs beyond the folder's size (record/run_folder.h), the new one counted.
   Recorder(const std::filesystem::path& folder, const RunHeader& header, std::ostream& errors);
   // A script line, without its line feed.
   void line(const std::string& text);
@@ -32,7 +32,6 @@ class Recorder {
   void fail(const std::string& what);
 
   std::ostream& errors_;
-  std::filesystem::path folder_;
   std::filesystem::path file_;
   std::unique_ptr<std::FILE, int (*)(std::FILE*)> out_{nullptr, &std::fclose};
 };
