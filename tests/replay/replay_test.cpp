@@ -14,8 +14,8 @@
 #include "headless/tape.h"
 #include "headless/ui.h"
 #include "replay/arguments.h"
-#include "toolkit/splitmix_random.h"
 #include "replay/transcript.h"
+#include "toolkit/splitmix_random.h"
 #include "toolkit/typing.h"
 
 namespace {

@@ -40,9 +40,9 @@
 #include "headless/tape.h"
 #include "headless/ui.h"
 #include "replay/arguments.h"
-#include "toolkit/splitmix_random.h"
 #include "state/game_files.h"
 #include "state/save_file.h"
+#include "toolkit/splitmix_random.h"
 #include "window/game_file_boxes.h"
 
 namespace {
