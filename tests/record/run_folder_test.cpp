@@ -3,9 +3,11 @@
 #include <gtest/gtest.h>
 
 #include <fstream>
+#include <sstream>
 #include <string>
 
 #include "fakes/temp_folder.h"
+#include "record/recorder.h"
 
 namespace {
 
@@ -33,10 +35,14 @@ TEST(RunFolder, ANewRunTakesTheNumberAfterTheNewestAndOthersAreNoRuns) {
 
 TEST(RunFolder, A150SessionsLeaveTheNewest100) {
   fakes::TempFolder folder;
+  std::ostringstream errors;
   for (int i = 0; i < 150; ++i) {
-    write_run(folder.path(), 100);
-    record::prune_runs(folder.path());
+    record::Recorder session(folder.path(), {"1.6.0", 1, "ja", "none", std::string(64, 'a')},
+                             errors);
+    session.line("click BitBtn2");
+    session.finish("none", 0);
   }
+  EXPECT_EQ(errors.str(), "");
   std::vector<std::string> left = names(folder.path());
   ASSERT_EQ(left.size(), 100u);
   EXPECT_EQ(left.front(), "run-51.txt");
