@@ -27,7 +27,7 @@ TFORM1_USES = {"base", "toolkit", "state", "sound", "window"}
 LAYERS = [
     (("src/base",), "helpers under the game: Shift-JIS texts, whole-file reading, the safe "
      "replacement and copying of a file, the texts of failed file operations, the lock that "
-     "keeps a second program off a folder", set(), ()),
+     "keeps a second program off a folder, SHA-256", set(), ()),
     (("src/toolkit",), "the small layer the game asks of a window toolkit, a clock, a random "
      "source and sound", set(), ()),
     (("src/state",), "the player record, tables, new game, save and data files, rank, the list "
@@ -46,16 +46,19 @@ LAYERS = [
      ("SDL2", "FluidSynth")),
     (("src/headless",), "the toolkit in memory, writing every change to one tape: the game "
      "without a display, a sound device or real time", {"toolkit", "base"}, ()),
+    (("src/record",), "the recording of each session as a run file, and the run file's reader",
+     {"base", "toolkit"}, ()),
     (("src/main.cpp",), "start-up: the one place that knows both the game and the back ends",
-     GAME | {"qt", "audio"}, ("Qt",)),
+     GAME | {"qt", "audio", "record"}, ("Qt",)),
     (("tests/fakes",), "what only the tests need: the scripted random source, temporary "
      "folders, special files, checks as another user", {"headless", "toolkit", "base"}, ()),
     (("tools/replay",), "the replay tool and the player that writes a whole game's script",
-     {"headless"} | GAME, ()),
+     {"headless", "record"} | GAME, ()),
     (("tools/datagen",), "the data generator", {"state", "base"}, ()),
-    (("tools/bench",), "the benchmark", {"datagen", "fakes", "qt", "audio"} | GAME, ("Qt",)),
+    (("tools/bench",), "the benchmark", {"datagen", "fakes", "qt", "audio", "headless", "replay",
+                                          "record"} | GAME, ("Qt",)),
     (("fuzz",), "the libFuzzer targets, one for each reader of a file",
-     {"state", "story", "base", "audio", "qt"}, ("Qt", "SDL2")),
+     {"state", "story", "base", "audio", "qt", "record"}, ("Qt", "SDL2")),
     (("tests/qt",), "the tests of the toolkit on Qt", None, ("Qt",)),
     (("tests/audio",), "the tests of the sound output", None, ("SDL2", "FluidSynth")),
     (("tests",), "the other tests", None, ()),
@@ -87,7 +90,7 @@ LIBRARY_HEADERS = {
 
 # The order in which the table names the folders a row may include.
 FOLDER_ORDER = ["base", "toolkit", "state", "sound", "window", "road", "battle", "land", "story",
-                "game", "qt", "audio", "headless", "fakes", "replay", "datagen", "bench"]
+                "game", "qt", "audio", "headless", "record", "fakes", "replay", "datagen", "bench"]
 
 
 def may_include(row_folders, uses, libraries) -> str:

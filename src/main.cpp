@@ -1,13 +1,16 @@
 // Start-up: the game on Qt 6 Widgets with its sound, a clock whose pauses wait in Qt's event
-// loop (hurried while the player holds Shift) and a random source seeded from the clock. The files
+// loop (hurried while the player holds Shift) and SplitMix64 seeded from the clock. The files
 // lie beside the executable when a folder dat is there, else the game is installed: its data in the
 // installation, the player's files in the user's data folder. The windows open at the zoom of
 // `--zoom N`, else at the one the player last chose, kept in the user's settings. The signals
-// that ask a program to end close the main window: the game saves, then ends.
+// that ask a program to end close the main window: the game saves, then ends. Each session is
+// recorded as a run file in runs/ beside the save, unless the settings say [record]
+// enabled=false.
 
 #include <QApplication>
 #include <QCoreApplication>
 #include <QString>
+#include <cstdint>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
@@ -29,10 +32,15 @@
 #include "qt/fonts.h"
 #include "qt/qt_ui.h"
 #include "qt/user_settings.h"
+#include "record/game_hashes.h"
+#include "record/recorder.h"
+#include "record/run_folder.h"
+#include "record/score_export.h"
 #include "state/paths.h"
 #include "toolkit/clock.h"
+#include "toolkit/clock_seed.h"
 #include "toolkit/platform.h"
-#include "toolkit/random.h"
+#include "toolkit/splitmix_random.h"
 
 namespace {
 
@@ -87,6 +95,23 @@ qt::CommandLine read_command_line(int& argc, char** argv, const state::GameFolde
                                QStringLiteral(ZANDORIA_VERSION));
 }
 
+// The language the game plays in, as a run file names it.
+std::string current_language() {
+  return "ja";
+}
+
+// The recording of this session, begun on the save as it was before the game started; nothing
+// when the player turned recording off.
+std::optional<record::Recorder> start_recording(qt::UserSettings& settings,
+                                                const state::GameFolders& folders,
+                                                std::uint64_t seed, std::string save_sha256) {
+  if (settings.value("record", "enabled") == "false") return std::nullopt;
+  record::RunHeader header{ZANDORIA_VERSION, seed, current_language(), std::move(save_sha256),
+                           record::data_sha256(folders.data)};
+  return std::optional<record::Recorder>(std::in_place, record::runs_folder(folders.save), header,
+                                         std::cerr);
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -100,6 +125,14 @@ int main(int argc, char** argv) {
     std::fputs(error->text.toUtf8().constData(), stderr);
     return error->status;
   }
+  if (const auto* score = std::get_if<qt::ExportScore>(&command_line)) {
+    const std::string failure =
+        record::export_score(record::runs_folder(folders.save),
+                             state::submission_file(folders.submission), score->file.toStdString());
+    if (failure.empty()) return 0;
+    std::cerr << "zandoria: no score file written: " << failure << "\n";
+    return 1;
+  }
   const std::optional<int> asked_zoom = std::get<qt::RunOptions>(command_line).zoom;
   // The font configuration is read on another thread while the window system connects. The
   // sound output opens once the main window is on the screen.
@@ -112,7 +145,8 @@ int main(int argc, char** argv) {
   // The sound's notifications reach the game between handlers, never inside one's pauses.
   audio::OpeningSound sound([&ui](std::function<void()> closure) { ui.post(std::move(closure)); });
   toolkit::SleepClock clock(ui.pause_time());
-  toolkit::ClockSeededRandom random;
+  const std::uint64_t seed = toolkit::clock_seed();
+  toolkit::SplitMixRandom random(seed);
   toolkit::Platform platform{ui,
                              clock,
                              random,
@@ -127,12 +161,21 @@ int main(int argc, char** argv) {
     ui.set_zoom(asked_zoom ? *asked_zoom : settings.zoom().value_or(1));
     ui.set_on_zoom_chosen([&settings](int zoom) { settings.remember_zoom(zoom); });
     state::make_player_folder(folders);
+    const std::filesystem::path save = state::save_file(folders.save);
+    std::string start_save = record::file_sha256(save);
     if (!app.start()) return 1;
+    std::optional<record::Recorder> recorder =
+        start_recording(settings, folders, seed, std::move(start_save));
+    if (recorder) ui.set_on_input([&recorder](const std::string& line) { recorder->line(line); });
     ui.after_first_frame([&sound] { sound.open_soon(); });
     // A logout, a shutdown or kill (SIGTERM), a lost terminal (SIGHUP) or Ctrl+C (SIGINT)
     // closes the main window as the window manager's close does, without asking.
     qt::EndSignals end_signals([&ui] { ui.end_session(); });
     status = qapp.exec();
+    if (recorder) {
+      recorder->finish(record::file_sha256(save), random.draws());
+      ui.set_on_input(nullptr);
+    }
   }
   // The main window saved the game as it closed, and the game has released its waves and closed
   // its music. What is left (closing the sound device and the display's connection, giving

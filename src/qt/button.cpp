@@ -39,7 +39,8 @@ void ButtonWidget::zoom_changed(int zoom) {
   setIconSize(glyph_.size() * zoom);
 }
 
-QtButton::QtButton(const toolkit::ButtonSpec& spec, QWidget& parent, const QString& pictures)
+QtButton::QtButton(const toolkit::ButtonSpec& spec, QWidget& parent, const QString& pictures,
+                   const InputNotes& notes)
     : text_(spec.text) {
   widget_ = new ButtonWidget(parent, spec.font ? to_qfont(*spec.font) : parent.font(),
                              glyph_with_transparency(stored_picture(pictures, spec.glyph)));
@@ -48,8 +49,10 @@ QtButton::QtButton(const toolkit::ButtonSpec& spec, QWidget& parent, const QStri
   // A click gives any button the keyboard focus; only tab stops are reached by the Tab key.
   widget_->setFocusPolicy(spec.tab_stop ? Qt::StrongFocus : Qt::ClickFocus);
   widget_->setAutoDefault(false);
-  QObject::connect(widget_, &QPushButton::clicked, [this] {
-    if (on_click_) on_click_();
+  QObject::connect(widget_, &QPushButton::clicked, [this, &notes, name = spec.name] {
+    if (!on_click_) return;
+    notes.write("click " + name);
+    on_click_();
   });
   place(*widget_, spec.geometry, spec.visible, spec.name);
 }

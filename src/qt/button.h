@@ -12,6 +12,7 @@
 #include <functional>
 #include <string>
 
+#include "qt/input_notes.h"
 #include "qt/widget_control.h"
 #include "qt/zoom.h"
 #include "toolkit/specs.h"
@@ -31,7 +32,9 @@ class ButtonWidget final : public QPushButton, public Zoomable {
 
 class QtButton final : public WidgetControl<toolkit::Button> {
  public:
-  QtButton(const toolkit::ButtonSpec& spec, QWidget& parent, const QString& pictures);
+  // A press that reaches the game is written to `notes` first.
+  QtButton(const toolkit::ButtonSpec& spec, QWidget& parent, const QString& pictures,
+           const InputNotes& notes);
   void set_text(const std::string& sjis) override;
   const std::string& text() const override { return text_; }
   void set_on_click(std::function<void()> handler) override { on_click_ = std::move(handler); }

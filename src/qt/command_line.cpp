@@ -25,7 +25,7 @@ UsageError usage_error(const QString& what) {
 }  // namespace
 
 QString usage_line() {
-  return QStringLiteral("usage: zandoria [--zoom N]\n");
+  return QStringLiteral("usage: zandoria [--zoom N] [--export-score FILE]\n");
 }
 
 CommandLine read_command_line(const QStringList& arguments, const QString& description,
@@ -40,10 +40,16 @@ CommandLine read_command_line(const QStringList& arguments, const QString& descr
   const QCommandLineOption zoom_option(
       QStringLiteral("zoom"), QStringLiteral("Opens the windows at zoom N (1 to 4) for this run."),
       QStringLiteral("N"));
-  parser.addOptions({help, version_option, zoom_option});
+  const QCommandLineOption export_option(
+      QStringLiteral("export-score"),
+      QStringLiteral("Writes the score file (the submission file and the recorded sessions since "
+                     "the last NEW GAME) to FILE, for zandoria-replay --verify-score."),
+      QStringLiteral("FILE"));
+  parser.addOptions({help, version_option, zoom_option, export_option});
   if (!parser.parse(arguments)) return usage_error(parser.errorText());
   if (parser.isSet(help)) return Answer{parser.helpText() + QChar(u'\n') + keys_help()};
   if (parser.isSet(version_option)) return Answer{QStringLiteral("zandoria %1\n").arg(version)};
+  if (parser.isSet(export_option)) return ExportScore{parser.value(export_option)};
   if (!parser.isSet(zoom_option)) return RunOptions{};
   const QString asked = parser.value(zoom_option);
   if (std::optional<int> zoom = zoom_named_by(asked)) return RunOptions{zoom};

@@ -1,6 +1,6 @@
 #pragma once
-// The command line: `--zoom N` for one run, `--help` and `--version`. Reading it decides what the
-// program does; main prints and ends.
+// The command line: `--zoom N` for one run, `--help`, `--version` and `--export-score FILE`.
+// Reading it decides what the program does; main prints and ends.
 
 #include <QString>
 #include <QStringList>
@@ -26,7 +26,12 @@ struct UsageError {
   int status = 2;
 };
 
-using CommandLine = std::variant<RunOptions, Answer, UsageError>;
+// --export-score FILE: write the score file there instead of playing.
+struct ExportScore {
+  QString file;
+};
+
+using CommandLine = std::variant<RunOptions, Answer, UsageError, ExportScore>;
 
 // The usage line, ending in a line break.
 QString usage_line();

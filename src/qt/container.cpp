@@ -8,8 +8,8 @@
 
 namespace qt {
 
-QtContainer::QtContainer(QWidget& area, QString pictures)
-    : area_(area), pictures_(std::move(pictures)) {}
+QtContainer::QtContainer(QWidget& area, QString pictures, const InputNotes& notes)
+    : area_(area), pictures_(std::move(pictures)), notes_(notes) {}
 
 template <class T>
 T& QtContainer::keep(std::unique_ptr<T> control) {
@@ -33,7 +33,7 @@ toolkit::Label& QtContainer::add_label(const toolkit::LabelSpec& spec) {
 }
 
 toolkit::Button& QtContainer::add_button(const toolkit::ButtonSpec& spec) {
-  auto& button = keep(std::make_unique<QtButton>(spec, area_, pictures_));
+  auto& button = keep(std::make_unique<QtButton>(spec, area_, pictures_, notes_));
   note_windowed(button.widget());
   return button;
 }
@@ -51,7 +51,7 @@ toolkit::Gauge& QtContainer::add_gauge(const toolkit::GaugeSpec& spec) {
 }
 
 toolkit::GroupBox& QtContainer::add_group(const toolkit::GroupSpec& spec) {
-  auto& group = keep(std::make_unique<QtGroupBox>(spec, area_, pictures_));
+  auto& group = keep(std::make_unique<QtGroupBox>(spec, area_, pictures_, notes_));
   note_windowed(group.widget());
   return group;
 }

@@ -7,6 +7,7 @@
 #include <memory>
 #include <vector>
 
+#include "qt/input_notes.h"
 #include "toolkit/window.h"
 
 namespace qt {
@@ -14,8 +15,8 @@ namespace qt {
 class QtContainer : public virtual toolkit::Container {
  public:
   // The controls are placed on `area`; the pictures stored with the program are read from
-  // the folder `pictures`.
-  QtContainer(QWidget& area, QString pictures);
+  // the folder `pictures`; the buttons write their presses to `notes`.
+  QtContainer(QWidget& area, QString pictures, const InputNotes& notes);
   toolkit::Label& add_label(const toolkit::LabelSpec& spec) override;
   toolkit::Button& add_button(const toolkit::ButtonSpec& spec) override;
   toolkit::Picture& add_picture(const toolkit::PictureSpec& spec) override;
@@ -33,6 +34,7 @@ class QtContainer : public virtual toolkit::Container {
 
   QWidget& area_;
   QString pictures_;
+  const InputNotes& notes_;
   std::vector<std::unique_ptr<toolkit::Control>> controls_;
   QWidget* lowest_windowed_ = nullptr;
 };

@@ -51,8 +51,9 @@ void GroupWidget::draw_frame(QPainter& painter, const QRect& frame) const {
   painter.drawRect(frame.adjusted(1, 1, -1, -1));
 }
 
-QtGroupBox::QtGroupBox(const toolkit::GroupSpec& spec, QWidget& parent, const QString& pictures)
-    : QtContainer(*new GroupWidget(spec, parent), pictures) {
+QtGroupBox::QtGroupBox(const toolkit::GroupSpec& spec, QWidget& parent, const QString& pictures,
+                       const InputNotes& notes)
+    : QtContainer(*new GroupWidget(spec, parent), pictures, notes) {
   place(area(), spec.geometry, spec.visible, spec.name);
 }
 

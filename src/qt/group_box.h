@@ -31,7 +31,8 @@ class GroupWidget final : public QWidget, public Zoomable {
 
 class QtGroupBox final : public WidgetControl<toolkit::GroupBox>, public QtContainer {
  public:
-  QtGroupBox(const toolkit::GroupSpec& spec, QWidget& parent, const QString& pictures);
+  QtGroupBox(const toolkit::GroupSpec& spec, QWidget& parent, const QString& pictures,
+             const InputNotes& notes);
 
   QWidget& widget() const override { return area(); }
 };

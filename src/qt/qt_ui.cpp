@@ -38,7 +38,8 @@ QtUi::QtUi(const std::string& sjis_title, QString pictures)
 }
 
 toolkit::Window& QtUi::make_window(const toolkit::WindowSpec& spec) {
-  windows_.push_back(std::make_unique<QtWindow>(spec, pictures_, windows_.empty(), pause_));
+  windows_.push_back(
+      std::make_unique<QtWindow>(spec, pictures_, windows_.empty(), pause_, input_notes_));
   QtWindow& window = *windows_.back();
   window.set_on_zoom_key([this](int step) { zoom_key(step); });
   set_zoom(asked_zoom_);
@@ -109,9 +110,13 @@ void QtUi::set_on_wake(std::function<void()> wake) {
 // Each box wakes as it opens and again as it closes, since the handler that opened it goes on
 // from there; the input held for the box's end comes once that handler has returned.
 toolkit::Answer QtUi::confirm(const std::string& sjis_question) {
-  if (ending_) return toolkit::Answer::no;
+  if (ending_) {
+    input_notes_.write("answer no");
+    return toolkit::Answer::no;
+  }
   wake_();
   toolkit::Answer answer = ask_confirmation(box_owner(), display_text(sjis_question));
+  input_notes_.write(answer == toolkit::Answer::yes ? "answer yes" : "answer no");
   pause_.box_closed();
   wake_();
   after_box();

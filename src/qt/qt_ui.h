@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "qt/first_frame.h"
+#include "qt/input_notes.h"
 #include "qt/input_watch.h"
 #include "qt/live_pause.h"
 #include "qt/picture_files.h"
@@ -71,6 +72,12 @@ class QtUi final : public toolkit::Ui {
   // question answers no at once, and a message's text goes to standard error.
   void end_session();
 
+  // Receives, as lines of the replay tool's script, every press, answer and close that reaches
+  // the game (qt/input_notes.h).
+  void set_on_input(std::function<void(const std::string& line)> writer) {
+    input_notes_.set_writer(std::move(writer));
+  }
+
   // Runs with the zoom reached when the player changed it by the keyboard.
   void set_on_zoom_chosen(std::function<void(int zoom)> handler) {
     on_zoom_chosen_ = std::move(handler);
@@ -91,6 +98,7 @@ class QtUi final : public toolkit::Ui {
   // Runs as an input event or a tick begins and as a box opens and closes; does nothing until
   // one is set.
   std::function<void()> wake_ = [] {};
+  InputNotes input_notes_;
   InputWatch input_watch_{wake_};
   LivePause pause_;
   bool hurry_on_shift_ = false;

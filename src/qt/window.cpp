@@ -102,11 +102,12 @@ bool WindowWidget::focusNextPrevChild(bool next) {
 }
 
 QtWindow::QtWindow(const toolkit::WindowSpec& spec, const QString& pictures, bool main,
-                   LivePause& pause)
-    : QtContainer(*new WindowWidget(spec), pictures),
+                   LivePause& pause, const InputNotes& notes)
+    : QtContainer(*new WindowWidget(spec), pictures, notes),
       widget_(static_cast<WindowWidget*>(&area())),
       main_(main),
-      pause_(pause) {
+      pause_(pause),
+      notes_(notes) {
   widget_->on_close_box = [this] { close(); };
   for (const ZoomKey& zoom_key : kZoomKeys) {
     add_zoom_key(QKeySequence(QKeyCombination(kZoomModifier, zoom_key.key)), zoom_key.step);
@@ -139,6 +140,7 @@ void QtWindow::press_button_key(std::string_view name) {
     if (!widget_->rect().contains(centre) || under == nullptr ||
         (under != button && !button->isAncestorOf(under)))
       continue;
+    notes_.write("# key " + std::string(name));
     button->click();
     return;
   }
@@ -202,6 +204,7 @@ bool QtWindow::visible() const {
 }
 
 bool QtWindow::close() {
+  if (main_) notes_.write("close");
   const bool agreed = !on_close_ || on_close_();
   if (!agreed && !closing_for_good_) return false;
   widget_->hide();

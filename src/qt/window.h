@@ -48,7 +48,9 @@ class QtWindow final : public toolkit::Window, public QtContainer {
  public:
   // Closing the main window ends the program. A show waits for the window to be on the screen
   // as a pause of the game does.
-  QtWindow(const toolkit::WindowSpec& spec, const QString& pictures, bool main, LivePause& pause);
+  // Its buttons, its keys and the main window's close write what reaches the game to `notes`.
+  QtWindow(const toolkit::WindowSpec& spec, const QString& pictures, bool main, LivePause& pause,
+           const InputNotes& notes);
   void repaint() override;
   void show() override;
   void hide() override;
@@ -80,6 +82,7 @@ class QtWindow final : public toolkit::Window, public QtContainer {
   bool main_;
   bool closing_for_good_ = false;
   LivePause& pause_;
+  const InputNotes& notes_;
   std::function<bool()> on_close_;
   std::function<void(int step)> on_zoom_key_;
 };

@@ -1,7 +1,6 @@
 #pragma once
 
 #include <cstdint>
-#include <random>
 
 namespace toolkit {
 
@@ -11,16 +10,6 @@ class Random {
   // A number drawn uniformly from 0 to n - 1; 0 when n is 0, 1 or negative. Every call is a
   // draw, whatever n is.
   virtual std::int32_t below(std::int32_t n) = 0;
-};
-
-// The program's own source, seeded from the clock once at start-up.
-class ClockSeededRandom final : public Random {
- public:
-  ClockSeededRandom();
-  std::int32_t below(std::int32_t n) override;
-
- private:
-  std::mt19937 engine_;
 };
 
 }  // namespace toolkit

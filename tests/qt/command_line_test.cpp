@@ -38,6 +38,13 @@ TEST(CommandLine, TheZoomOfTheCommandLineOrNone) {
   }
 }
 
+TEST(CommandLine, ExportScoreNamesItsFile) {
+  qt::CommandLine line = read({"--export-score", "score.txt"});
+  ASSERT_TRUE(std::holds_alternative<qt::ExportScore>(line));
+  EXPECT_EQ(std::get<qt::ExportScore>(line).file, "score.txt");
+  EXPECT_TRUE(std::holds_alternative<qt::UsageError>(read({"--export-score"})));
+}
+
 TEST(CommandLine, AWrongCommandLineIsAUsageErrorOfStatusTwo) {
   struct Case {
     QStringList arguments;
@@ -59,7 +66,8 @@ TEST(CommandLine, AWrongCommandLineIsAUsageErrorOfStatusTwo) {
         << c.arguments.join(' ').toStdString();
     const qt::UsageError& error = std::get<qt::UsageError>(line);
     EXPECT_EQ(error.status, 2);
-    EXPECT_EQ(error.text, "zandoria: " + c.reason + "\nusage: zandoria [--zoom N]\n");
+    EXPECT_EQ(error.text,
+              "zandoria: " + c.reason + "\nusage: zandoria [--zoom N] [--export-score FILE]\n");
   }
 }
 

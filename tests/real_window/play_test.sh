@@ -9,7 +9,9 @@
 #   5. a second copy of the game on the same save, which must say so and end with status 1;
 #   6. the window manager's close message, after which the game must save and end.
 # Then the files: a new game's save played on (the name ゾエル, a fight won or lost), its
-# backup and 投稿.txt. Once, on the copy: "COUTINUE", "すすむ" until an enemy comes, "剣" and at
+# backup and 投稿.txt, and the session's run file, which the replay tool must verify on a copy of
+# the folder the session began on (a run that does not is kept in BUILD_DIR/failed-runs/), and
+# the score file of the copy's two sessions, which must verify to its 投稿.txt. Once, on the copy: "COUTINUE", "すすむ" until an enemy comes, "剣" and at
 # once the close message, with the pointer still: the game must save and end when the turn is
 # over, with no other event. Skipped, with a message, where the virtual display cannot start.
 # The windows are found by the game's process, and the main window's title read as window
@@ -191,6 +193,30 @@ close_during_a_fight() {
   fi
 }
 
+# The folder a session begins on, as the replay tool plays it: the data files of DATA_FOLDER/dat
+# and the save of SAVE_FOLDER, in DEST/dat.
+keep_start() {
+  local data_folder=$1 save_folder=$2 dest=$3
+  mkdir -p "$dest/dat"
+  find "$data_folder/dat" -maxdepth 1 -type f ! -name 'my.dat*' -exec cp {} "$dest/dat/" \;
+  if [ -f "$save_folder/my.dat" ]; then cp "$save_folder/my.dat" "$dest/dat/my.dat"; fi
+}
+
+# The newest run file of the save folder must replay to "run verified" on the start kept.
+verify_run() {
+  local save_folder=$1 start=$2 run
+  run=$(find "$save_folder/runs" -name 'run-*.txt' | sort -t- -k2 -n | tail -n 1)
+  [ -n "$run" ] || fail "no run file in $save_folder/runs"
+  rm -rf "$work/check"
+  cp -r "$start" "$work/check"
+  if ! "$build/zandoria-replay" --run "$run" "$work/check" > "$work/replay.log" 2>&1; then
+    mkdir -p "$build/failed-runs"
+    cp "$run" "$build/failed-runs/real-window-$(date +%s)-$(basename "$run")"
+    fail "the session's run did not verify: $(tail -n 3 "$work/replay.log")"
+  fi
+  echo "   $(basename "$run"): $(tail -n 1 "$work/replay.log")"
+}
+
 home=$work/home
 mkdir -p "$home/runtime"
 chmod 700 "$home/runtime"
@@ -199,9 +225,22 @@ user_env=(HOME="$home" XDG_CONFIG_HOME="$home/config" XDG_DATA_HOME="$home/data"
 
 echo "-- the build folder's game, as a copy beside its files"
 copy_portable_game "$build" "$work/game"
+keep_start "$work/game" "$work/game/dat" "$work/start-portable"
 play "$work/game/zandoria" "$work/game/dat" "${user_env[@]}"
+verify_run "$work/game/dat" "$work/start-portable"
 [ -f "$work/game/投稿.txt" ] || fail "no 投稿.txt beside the game"
+keep_start "$work/game" "$work/game/dat" "$work/start-fight"
 close_during_a_fight "$work/game/zandoria" "$work/game/dat" "${user_env[@]}"
+verify_run "$work/game/dat" "$work/start-fight"
+echo "-- the score of the two sessions"
+"$work/game/zandoria" --export-score "$work/score.txt" || fail "no score file was written"
+if ! "$build/zandoria-replay" --verify-score "$work/score.txt" "$work/start-portable" \
+  > "$work/score.log" 2>&1; then
+  mkdir -p "$build/failed-runs"
+  cp "$work/score.txt" "$build/failed-runs/real-window-$(date +%s)-score.txt"
+  fail "the score did not verify: $(cat "$work/score.log")"
+fi
+echo "   $(tail -n 1 "$work/score.log")"
 
 echo "-- the installed game"
 cmake --install "$build" --prefix "$work/prefix" > /dev/null

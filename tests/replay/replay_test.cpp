@@ -14,8 +14,8 @@
 #include "headless/tape.h"
 #include "headless/ui.h"
 #include "replay/arguments.h"
-#include "replay/splitmix_random.h"
 #include "replay/transcript.h"
+#include "toolkit/splitmix_random.h"
 #include "toolkit/typing.h"
 
 namespace {
@@ -232,9 +232,9 @@ TEST(ReplayArguments, AScriptThatIsNoReadableFileIsRefused) {
 }
 
 TEST(SplitMixRandom, KnownStreamAndBounds) {
-  replay::SplitMixRandom r(0);
+  toolkit::SplitMixRandom r(0);
   EXPECT_EQ(r.next(), 0xE220A8397B1DCDAFULL);
-  replay::SplitMixRandom a(7), b(7);
+  toolkit::SplitMixRandom a(7), b(7);
   std::uint64_t value = a.next();
   EXPECT_EQ(b.below(50), static_cast<std::int32_t>(value % 50));
   EXPECT_EQ(b.below(1), 0);  // a draw all the same

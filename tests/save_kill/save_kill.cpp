@@ -40,9 +40,9 @@
 #include "headless/tape.h"
 #include "headless/ui.h"
 #include "replay/arguments.h"
-#include "replay/splitmix_random.h"
 #include "state/game_files.h"
 #include "state/save_file.h"
+#include "toolkit/splitmix_random.h"
 #include "window/game_file_boxes.h"
 
 namespace {
@@ -307,7 +307,7 @@ class KillTest {
   }
 
   Options options_;
-  replay::SplitMixRandom delays_;
+  toolkit::SplitMixRandom delays_;
   fakes::TempFolder folder_;
   state::tmy current_;
   std::chrono::nanoseconds reach_{};

@@ -4,14 +4,18 @@
 // player may press, the battle flag and the walking buttons (soak/button_rules.h). Sessions
 // close (and so save) now and then; the next one starts from what the last one saved.
 //
+// Each session is recorded as the game records one, a run file in runs/ of its folder, and
+// zandoria-replay --run must verify it on a copy of the session's start.
 // On a failed check it prints what failed and the session's clicks, and keeps its folder so that
 // zandoria-replay plays the session again. Built with the sanitizers, any read or write out of
 // bounds ends it at once; the folder and the script written so far stay for the replay too.
 
+#include <chrono>
 #include <cstdint>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <iostream>
 #include <map>
 #include <optional>
@@ -20,12 +24,15 @@
 #include <vector>
 
 #include "base/file_io.h"
+#include "record/game_hashes.h"
+#include "record/recorder.h"
 #include "replay/arguments.h"
+#include "replay/run_command.h"
 #include "replay/session.h"
-#include "replay/splitmix_random.h"
 #include "soak/button_rules.h"
 #include "soak/odd_saves.h"
 #include "state/save_file.h"
+#include "toolkit/splitmix_random.h"
 
 namespace {
 
@@ -88,6 +95,8 @@ struct Figures {
   std::map<std::string, long> chapters;
   long sessions = 0;
   long questions = 0;
+  double playing_ms = 0;    // the sessions, recording included, their checks by the replay not
+  double recording_ms = 0;  // what the recorder took of that
 };
 
 class Soak {
@@ -148,6 +157,13 @@ class Soak {
         trouble = "a box the game should not show: " + line;
       }
     };
+    const Clock::time_point session_start = Clock::now();
+    record::Recorder recorder(
+        work_ / "runs",
+        {ZANDORIA_VERSION, seed, "ja", record::file_sha256(work_ / "start" / "dat" / "my.dat"),
+         record::data_sha256(work_ / "start")},
+        std::cerr);
+    figures_.recording_ms += ms_since(session_start);
     replay::Session session(work_ / "run", seed, out, {});
     session.start();
     ++figures_.sessions;
@@ -179,8 +195,10 @@ class Soak {
       for (toolkit::Answer a : answers) {
         write(a == toolkit::Answer::yes ? "answer yes" : "answer no");
       }
-      session.click({replay::Command::Kind::click, chosen->name(), toolkit::Answer::yes, line},
-                    answers);
+      timed([&] { recorder.line("click " + chosen->name()); });
+      std::optional<std::size_t> unused = session.click(
+          {replay::Command::Kind::click, chosen->name(), toolkit::Answer::yes, line}, answers);
+      timed([&] { record_answers(recorder, answers, unused.value_or(answers.size())); });
       figures_.questions += static_cast<long>(session.platform().ui.questions().size() - asked);
       ++figures_.clicks_by_state[soak::name_of(state)];
       ++clicks;
@@ -194,15 +212,57 @@ class Soak {
       if (auto wrong = soak::check(session, memory)) return fail(*wrong);
     }
     write("close");
-    session.close(line_, {toolkit::Answer::yes, toolkit::Answer::yes});
+    timed([&] { recorder.line("close"); });
+    const std::vector<toolkit::Answer> close_answers = {toolkit::Answer::yes, toolkit::Answer::yes};
+    const std::size_t unused = session.close(line_, close_answers);
+    timed([&] {
+      record_answers(recorder, close_answers, unused);
+      recorder.finish(record::file_sha256(work_ / "run" / "dat" / "my.dat"), session.draws());
+    });
+    figures_.playing_ms += ms_since(session_start);
     if (!trouble.empty()) return fail(trouble);
     script_.close();
-    if (session.platform().ui.window("Form1").closed() &&
-        read_bytes(work_ / "run" / "dat" / "my.dat") ==
+    if (!session.platform().ui.window("Form1").closed() ||
+        read_bytes(work_ / "run" / "dat" / "my.dat") !=
             state::write_save(session.app().game().my)) {
-      return clicks;
+      return fail("the close did not save the record");
     }
-    return fail("the close did not save the record");
+    if (std::optional<std::string> wrong = unverified(recorder.file())) return fail(*wrong);
+    return clicks;
+  }
+
+  using Clock = std::chrono::steady_clock;
+  static double ms_since(Clock::time_point start) {
+    return std::chrono::duration<double, std::milli>(Clock::now() - start).count();
+  }
+  // Runs what the recorder does, counting its time.
+  void timed(const std::function<void()>& recording) {
+    const Clock::time_point start = Clock::now();
+    recording();
+    figures_.recording_ms += ms_since(start);
+  }
+
+  // The answers a question took, as the game records them.
+  static void record_answers(record::Recorder& recorder,
+                             const std::vector<toolkit::Answer>& answers, std::size_t unused) {
+    for (std::size_t i = 0; i + unused < answers.size(); ++i) {
+      recorder.line(answers[i] == toolkit::Answer::yes ? "answer yes" : "answer no");
+    }
+  }
+
+  // Why the session's run file does not replay to "run verified" on a copy of its start; nothing
+  // when it does.
+  std::optional<std::string> unverified(const fs::path& run_file) {
+    fs::remove_all(work_ / "check");
+    fs::copy(work_ / "start", work_ / "check",
+             fs::copy_options::recursive | fs::copy_options::copy_symlinks);
+    std::ostringstream transcript, errors;
+    if (replay::run_command(run_file, work_ / "check", transcript, errors) == 0)
+      return std::nullopt;
+    const std::string out = transcript.str();
+    const std::size_t last = out.rfind('\n', out.size() - 2);
+    return "its run file " + run_file.string() + " did not verify: " + errors.str() +
+           out.substr(last == std::string::npos ? 0 : last + 1);
   }
 
   int weight(const std::string& name) const {
@@ -238,7 +298,7 @@ class Soak {
 
   Options options_;
   fs::path work_;
-  replay::SplitMixRandom choices_;
+  toolkit::SplitMixRandom choices_;
   Figures figures_;
   std::string save_name_;
   long session_ = 0;
@@ -279,6 +339,9 @@ int main(int argc, char** argv) {
   for (const auto& [state, n] : f.clicks_by_state) summary << " " << state << " " << n << ",";
   summary << " chapters opened:";
   for (const auto& [chapter, n] : f.chapters) summary << " " << chapter.substr(6) << "×" << n;
+  summary << "; recording took " << static_cast<long>(f.recording_ms) << " ms of the sessions' "
+          << static_cast<long>(f.playing_ms) << " ms ("
+          << (f.playing_ms > 0 ? 100 * f.recording_ms / f.playing_ms : 0) << " %)";
   std::cout << summary.str() << "\n";
   fs::remove_all(work);
   return 0;

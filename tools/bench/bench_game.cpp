@@ -11,7 +11,9 @@
 //   - the wall time of a sword turn in a fight / its pauses, and of the win's and the death's
 //     pictures beside their 51 frames.
 //   - the story window's zoom and the typing of a long text / their pauses, and a whole staff
-//     roll / its ticks of 100 ms.
+//     roll / its ticks of 100 ms;
+//   - the time the recorder takes in a session of 100 000 random clicks on the in-memory
+//     toolkit / the session's (--recording CLICKS alone plays that many).
 // With --held-input SECONDS it only plays a fight on the display's window while
 // tools/bench/held_input.py clicks into it, and times the input held by the turns' pauses.
 // Runs on the display of $DISPLAY, or offscreen when there is none.
@@ -33,6 +35,7 @@
 #include "bench/idle_cpu.h"
 #include "bench/pause_ratios.h"
 #include "bench/peak_memory.h"
+#include "bench/recording_cost.h"
 #include "fakes/temp_folder.h"
 
 namespace {
@@ -40,6 +43,7 @@ namespace {
 constexpr int kIdleMs = 10000;
 constexpr int kStarts = 9;
 constexpr int kPauseRounds = 5;
+constexpr long kRecordedClicks = 100000;
 
 void print_ratio(const std::string& what, double game, double reference, double goal) {
   double ratio = game / reference;
@@ -119,6 +123,16 @@ void pause_ratios(int& argc, char** argv, const std::filesystem::path& base) {
   }
 }
 
+int recording_cost(long clicks) {
+  fakes::TempFolder folder;
+  bench::write_game_files(folder.path());
+  const bench::RecordingCost cost = bench::measure_recording_cost(folder.path(), clicks);
+  print_ratio("recording " + std::to_string(cost.clicks) + " clicks in " +
+                  std::to_string(cost.sessions) + " sessions",
+              cost.recording_ms, cost.session_ms, 0.01);
+  return 0;
+}
+
 int hurried_turns(int& argc, char** argv) {
   fakes::TempFolder folder;
   bench::write_game_files(folder.path());
@@ -136,6 +150,7 @@ int run(int& argc, char** argv) {
   if (argc == 2 && std::string(argv[1]) == "--effect-latency")
     return bench::report_effect_latency();
   if (argc == 2 && std::string(argv[1]) == "--hurried-turns") return hurried_turns(argc, argv);
+  if (argc == 3 && std::string(argv[1]) == "--recording") return recording_cost(std::stol(argv[2]));
   if (argc == 3 && std::string(argv[1]) == "--held-input") {
     return bench::report_held_input(argc, argv, std::stoi(argv[2]));
   }
@@ -152,6 +167,7 @@ int run(int& argc, char** argv) {
   peak_memory();
   idle_table(folder.path());
   pause_ratios(argc, argv, folder.path());
+  recording_cost(kRecordedClicks);
   return bench::report_effect_latency();
 }
 

@@ -10,6 +10,7 @@
 #include "state/game_state.h"
 #include "state/paths.h"
 #include "state/save_file.h"
+#include "toolkit/clock_seed.h"
 
 namespace bench {
 
@@ -57,6 +58,7 @@ StartedGame::StartedGame(int& argc, char** argv, const std::filesystem::path& ba
       ui_(sjis::lit("すやりん")),
       sound_([this](std::function<void()> closure) { ui_.post(std::move(closure)); }),
       clock_(ui_.pause_time()),
+      random_(toolkit::clock_seed()),
       platform_{ui_,
                 clock_,
                 random != nullptr ? *random : random_,

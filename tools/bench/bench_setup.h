@@ -18,6 +18,7 @@
 #include "toolkit/clock.h"
 #include "toolkit/platform.h"
 #include "toolkit/random.h"
+#include "toolkit/splitmix_random.h"
 
 namespace bench {
 
@@ -72,7 +73,7 @@ class StartedGame {
   qt::QtUi ui_;
   audio::OpeningSound sound_;
   CountingClock clock_;
-  toolkit::ClockSeededRandom random_;
+  toolkit::SplitMixRandom random_;
   toolkit::Platform platform_;
   game::Application app_;
 };

@@ -12,20 +12,19 @@ Game::Game(const std::filesystem::path& folder, std::uint64_t seed,
 
 Game::~Game() = default;
 
-void Game::play(const Command& command, const std::vector<toolkit::Answer>& answers) {
+std::optional<std::size_t> Game::play(const Command& command,
+                                      const std::vector<toolkit::Answer>& answers) {
   switch (command.kind) {
     case Command::Kind::click:
-      session_->click(command, answers);
-      break;
+      return session_->click(command, answers);
     case Command::Kind::key:
-      session_->key(command, answers);
-      break;
+      return session_->key(command, answers);
     case Command::Kind::answer:  // no dialog is open: passed over
-      break;
+      return answers.size() + 1;
     case Command::Kind::close:
-      session_->close(command.line, answers);
-      break;
+      return session_->close(command.line, answers);
   }
+  return answers.size();
 }
 
 bool Game::can_click(const std::string& name) {

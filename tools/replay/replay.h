@@ -5,6 +5,7 @@
 #include <filesystem>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -42,8 +43,10 @@ class Game {
   Game(const Game&) = delete;
   Game& operator=(const Game&) = delete;
 
-  // One click or close of a script, with the answers of the lines after it.
-  void play(const Command& command, const std::vector<toolkit::Answer>& answers);
+  // One click, key or close of a script, with the answers of the lines after it. Returns how many
+  // of the answers no question took, or none when the click or key pressed nothing.
+  std::optional<std::size_t> play(const Command& command,
+                                  const std::vector<toolkit::Answer>& answers);
   // Whether a player could press the button of that name now; throws ScriptError when no
   // button has that name.
   bool can_click(const std::string& name);

@@ -62,29 +62,34 @@ void Session::start() {
   tick();
 }
 
-void Session::click(const Command& command, const std::vector<toolkit::Answer>& answers) {
+std::optional<std::size_t> Session::click(const Command& command,
+                                          const std::vector<toolkit::Answer>& answers) {
   headless::Button* button = find_button(command);
   if (!reachable(*button)) {
     transcript_.note("ignored " + command.name);
-    return;
+    return std::nullopt;
   }
-  answered(command.line, answers, [button] { button->click(); });
+  std::size_t unused = answered(command.line, answers, [button] { button->click(); });
   tick();
+  return unused;
 }
 
-void Session::key(const Command& command, const std::vector<toolkit::Answer>& answers) {
+std::optional<std::size_t> Session::key(const Command& command,
+                                        const std::vector<toolkit::Answer>& answers) {
   headless::Button* button = key_button(command.name);
   if (button == nullptr) {
     transcript_.note("ignored key " + command.name);
-    return;
+    return std::nullopt;
   }
-  answered(command.line, answers, [button] { button->click(); });
+  std::size_t unused = answered(command.line, answers, [button] { button->click(); });
   tick();
+  return unused;
 }
 
-void Session::close(int line, const std::vector<toolkit::Answer>& answers) {
+std::size_t Session::close(int line, const std::vector<toolkit::Answer>& answers) {
   headless::Window& main = *ui_.windows().front();
-  if (!main.closed()) answered(line, answers, [&main] { main.close(); });
+  if (main.closed()) return answers.size();
+  return answered(line, answers, [&main] { main.close(); });
 }
 
 int Session::ticks() const {
@@ -95,15 +100,17 @@ int Session::ticks() const {
 
 // Runs the action with the answers for the confirmations it opens; answers no dialog asked
 // for are passed over.
-void Session::answered(int line, const std::vector<toolkit::Answer>& answers,
-                       const std::function<void()>& action) {
+std::size_t Session::answered(int line, const std::vector<toolkit::Answer>& answers,
+                              const std::function<void()>& action) {
   for (toolkit::Answer a : answers) ui_.answer(a);
   try {
     action();
   } catch (const std::logic_error& e) {
     throw ScriptError("line " + std::to_string(line) + ": " + e.what());
   }
+  const std::size_t unused = ui_.unused_answers();
   ui_.clear_answers();
+  return unused;
 }
 
 void Session::tick() {

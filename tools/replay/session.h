@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <filesystem>
 #include <functional>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -12,8 +13,8 @@
 #include "headless/platform.h"
 #include "replay/replay.h"
 #include "replay/script.h"
-#include "replay/splitmix_random.h"
 #include "replay/transcript.h"
+#include "toolkit/splitmix_random.h"
 
 namespace replay {
 
@@ -27,14 +28,18 @@ class Session {
   void start();
   // Presses the button when a player could, with the answers for the confirmations the press
   // opens; a button a player could not press is noted as ignored.
-  void click(const Command& command, const std::vector<toolkit::Answer>& answers);
+  // Returns how many of the answers no question took, or none when nothing was pressed.
+  std::optional<std::size_t> click(const Command& command,
+                                   const std::vector<toolkit::Answer>& answers);
   // Presses the key as the real game's windows do: in the window that has the keyboard (the
   // story window while it is shown, else the main window), the first button of the key that a
   // player could press, with the answers for the confirmations it opens; a key that presses no
   // button there is noted as ignored.
-  void key(const Command& command, const std::vector<toolkit::Answer>& answers);
-  // Closes the main window, with the answers for what the close asks.
-  void close(int line, const std::vector<toolkit::Answer>& answers);
+  std::optional<std::size_t> key(const Command& command,
+                                 const std::vector<toolkit::Answer>& answers);
+  // Closes the main window, with the answers for what the close asks; returns how many of them
+  // no question took.
+  std::size_t close(int line, const std::vector<toolkit::Answer>& answers);
 
   // A player can press the button: it and its window are shown, it lies in the window's
   // visible area, and no box made after it (so drawn over it) covers it.
@@ -52,8 +57,9 @@ class Session {
   int ticks() const;
 
  private:
-  void answered(int line, const std::vector<toolkit::Answer>& answers,
-                const std::function<void()>& action);
+  // Returns how many of the answers no question took.
+  std::size_t answered(int line, const std::vector<toolkit::Answer>& answers,
+                       const std::function<void()>& action);
   void tick();
   headless::Button* find_button(const Command& command);
   // The button the key presses now, or none.
@@ -63,7 +69,7 @@ class Session {
   RunOptions options_;
   headless::Platform fake_;
   headless::Ui& ui_;
-  SplitMixRandom random_;
+  toolkit::SplitMixRandom random_;
   toolkit::Platform platform_;
   Transcript transcript_;
   game::Application app_;

@@ -1,14 +1,15 @@
 #pragma once
-// A random source with a known stream, so that a replay can be run again with the same result.
+// The random source of the game and of the replay tool: a known stream on every build, so that
+// a game played from a recorded seed draws the same numbers again.
 
 #include <cstdint>
 
 #include "toolkit/random.h"
 
-namespace replay {
+namespace toolkit {
 
 // SplitMix64; every draw takes one value, and below(n) gives value mod n (0 when n <= 1).
-class SplitMixRandom final : public toolkit::Random {
+class SplitMixRandom final : public Random {
  public:
   explicit SplitMixRandom(std::uint64_t seed) : state_(seed) {}
   std::int32_t below(std::int32_t n) override;
@@ -21,4 +22,4 @@ class SplitMixRandom final : public toolkit::Random {
   std::uint64_t draws_ = 0;
 };
 
-}  // namespace replay
+}  // namespace toolkit

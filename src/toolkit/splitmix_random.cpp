@@ -1,6 +1,6 @@
-#include "replay/splitmix_random.h"
+#include "toolkit/splitmix_random.h"
 
-namespace replay {
+namespace toolkit {
 
 std::uint64_t SplitMixRandom::next() {
   state_ += 0x9E3779B97F4A7C15ULL;
@@ -17,4 +17,4 @@ std::int32_t SplitMixRandom::below(std::int32_t n) {
   return static_cast<std::int32_t>(value % static_cast<std::uint64_t>(n));
 }
 
-}  // namespace replay
+}  // namespace toolkit

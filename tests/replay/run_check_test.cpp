@@ -1,0 +1,140 @@
+#include "replay/run_command.h"
+
+#include <gtest/gtest.h>
+
+#include <fstream>
+#include <functional>
+#include <sstream>
+#include <string>
+
+#include "fakes/temp_folder.h"
+#include "record/game_hashes.h"
+#include "record/run_format.h"
+
+namespace {
+
+const std::filesystem::path kCase = std::filesystem::path(REPLAY_TEST_DIR) / "battle_warp";
+
+std::string file_text(const std::filesystem::path& file) {
+  std::ifstream in(file, std::ios::binary);
+  std::ostringstream out;
+  out << in.rdbuf();
+  return out.str();
+}
+
+// The run a session of the real game would have recorded for the case's script: the steps
+// without the comments, then the close and the end.
+std::string case_run() {
+  record::RunHeader header{ZANDORIA_VERSION, 1, "ja",
+                           record::file_sha256(kCase / "folder" / "dat" / "my.dat"),
+                           record::data_sha256(kCase / "folder")};
+  std::string run = record::header_text(header);
+  std::istringstream script(file_text(kCase / "script.txt"));
+  for (std::string line; std::getline(script, line);) {
+    if (!line.empty() && !line.starts_with("#")) run += line + "\n";
+  }
+  return run + "close\n" + record::footer_text(record::file_sha256(kCase / "expected_my.dat"), 27);
+}
+
+std::string replaced(std::string text, const std::string& from, const std::string& to) {
+  const std::size_t at = text.find(from);
+  EXPECT_NE(at, std::string::npos) << from;
+  return text.replace(at, from.size(), to);
+}
+
+struct Checked {
+  int status;
+  std::string out;
+  std::string err;
+};
+
+// Plays the run on a fresh copy of the case's folder, edited first by `edit`.
+Checked check(const std::string& run,
+              const std::function<void(const fakes::TempFolder&)>& edit = nullptr) {
+  fakes::TempFolder folder;
+  std::filesystem::copy(kCase / "folder", folder.path(), std::filesystem::copy_options::recursive);
+  if (edit) edit(folder);
+  fakes::TempFolder place;
+  const std::filesystem::path file = place.path() / "run-1.txt";
+  std::ofstream(file, std::ios::binary) << run;
+  std::ostringstream out, err;
+  const int status = replay::run_command(file, folder.path(), out, err);
+  return {status, out.str(), err.str()};
+}
+
+std::string last_line(const std::string& text) {
+  const std::size_t end = text.find_last_not_of('\n');
+  return text.substr(text.rfind('\n', end) + 1, end - text.rfind('\n', end));
+}
+
+// Line 7 is the first step: click BitBtn2, then hatena_b (8), answer no (9), hatena_b (10),
+// answer yes (11), go_b (12), go_b (13), hatena_b (14), ..., close (18), saved (19), draws (20).
+TEST(RunCheck, TheRecordedRunVerifiesWithTheCasesTranscript) {
+  Checked checked = check(case_run());
+  EXPECT_EQ(checked.status, 0) << checked.err;
+  EXPECT_EQ(checked.out, file_text(kCase / "expected_transcript.txt") + "run verified\n");
+}
+
+TEST(RunCheck, EachChangeIsRefusedWhereTheReplayPartsFromIt) {
+  struct Case {
+    const char* what;
+    std::string run;
+    const char* verdict;
+  };
+  const std::string run = case_run();
+  const Case cases[] = {
+      {"a click changed", replaced(run, "click go_b", "click ken_b"),
+       "run parted at line 14: expected click hatena_b, came confirmation without a scripted "
+       "answer: "},
+      {"a click a player could not make", replaced(run, "click go_b", "click ok_b"),
+       "run parted at line 12: expected click ok_b, came nothing a player could press"},
+      {"an answer changed", replaced(run, "answer no", "answer yes"),
+       "run parted at line 20: expected draws 27, came draws 25"},
+      {"an answer where no question came", replaced(run, "click go_b\n", "click go_b\nanswer no\n"),
+       "run parted at line 13: expected answer no to a question, came no question"},
+      {"another seed", replaced(run, "seed 1\n", "seed 2\n"),
+       "run parted at line 14: expected click hatena_b, came confirmation without a scripted "
+       "answer: "},
+      {"another game version", replaced(run, "game " ZANDORIA_VERSION, "game 0.0.1"),
+       "run parted at line 2: expected game 0.0.1, came game " ZANDORIA_VERSION},
+      {"the session cut off at a line's end", run.substr(0, run.find("click go_b")),
+       "run parted at line 12: expected saved HASH and draws N, the end of the session, came "
+       "the end of the file"},
+      {"another save at the end",
+       replaced(run, record::file_sha256(kCase / "expected_my.dat"), std::string(64, '0')),
+       "run parted at line 19: expected saved 0000000000"},
+  };
+  for (const Case& c : cases) {
+    Checked checked = check(c.run);
+    EXPECT_EQ(checked.status, 1) << c.what;
+    EXPECT_TRUE(last_line(checked.out).starts_with(c.verdict))
+        << c.what << ": " << last_line(checked.out) << checked.err;
+  }
+}
+
+TEST(RunCheck, AnEditedStartingSaveOrDataPartAtTheirHeaderLines) {
+  Checked save = check(case_run(), [](const fakes::TempFolder& folder) {
+    std::ofstream(folder.path() / "dat" / "my.dat", std::ios::app | std::ios::binary) << "x";
+  });
+  EXPECT_EQ(save.status, 1);
+  EXPECT_TRUE(last_line(save.out).starts_with("run parted at line 5: expected save ")) << save.out;
+  Checked data = check(case_run(), [](const fakes::TempFolder& folder) {
+    std::ofstream(folder.path() / "dat" / "name.dat", std::ios::app | std::ios::binary) << "x";
+  });
+  EXPECT_EQ(data.status, 1);
+  EXPECT_TRUE(last_line(data.out).starts_with("run parted at line 6: expected data ")) << data.out;
+}
+
+TEST(RunCheck, ADamagedFileIsRefusedBeforeAnythingIsPlayed) {
+  const std::string run = case_run();
+  Checked cut = check(run.substr(0, run.find("click go_b") + 5));
+  EXPECT_EQ(cut.status, 1);
+  EXPECT_EQ(cut.out, "");
+  EXPECT_NE(cut.err.find("refused: line 12: cut off"), std::string::npos) << cut.err;
+  fakes::TempFolder folder;
+  std::ostringstream out, err;
+  EXPECT_EQ(replay::run_command(folder.path() / "none.txt", folder.path(), out, err), 1);
+  EXPECT_NE(err.str().find("cannot read the run file"), std::string::npos) << err.str();
+}
+
+}  // namespace
