@@ -10,6 +10,7 @@
 #include "qt/dialogs.h"
 #include "qt/display_text.h"
 #include "qt/fonts.h"
+#include "qt/help_box.h"
 #include "qt/keys.h"
 #include "qt/utf8_characters.h"
 
@@ -41,6 +42,7 @@ toolkit::Window& QtUi::make_window(const toolkit::WindowSpec& spec) {
   windows_.push_back(std::make_unique<QtWindow>(spec, pictures_, windows_.empty(), pause_));
   QtWindow& window = *windows_.back();
   window.set_on_zoom_key([this](int step) { zoom_key(step); });
+  window.set_on_help_key([this, &window] { show_help(window); });
   set_zoom(asked_zoom_);
   return window;
 }
@@ -65,6 +67,15 @@ void QtUi::after_first_frame(std::function<void()> closure) {
 void QtUi::zoom_key(int step) {
   set_zoom(step == 0 ? kMinZoom : zoom_ + step);
   if (on_zoom_chosen_) on_zoom_chosen_(zoom_);
+}
+
+// The help is a box of its own, not the game's: it neither wakes the game nor waits for a
+// handler, and a close of the game meanwhile closes it first.
+void QtUi::show_help(QtWindow& window) {
+  if (ending_) return;
+  qt::show_help(window.widget(), title_);
+  pause_.box_closed();
+  after_box();
 }
 
 toolkit::Timer& QtUi::make_timer(int interval_ms, bool enabled, std::function<void()> on_tick) {
