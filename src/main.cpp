@@ -13,8 +13,10 @@
 #include <filesystem>
 #include <functional>
 #include <iostream>
+#include <memory>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <thread>
 #include <variant>
 
@@ -24,9 +26,11 @@
 #include "audio/opening_sound.h"
 #include "base/sjis.h"
 #include "game/application.h"
+#include "pad/pad_reader.h"
 #include "qt/command_line.h"
 #include "qt/end_signals.h"
 #include "qt/fonts.h"
+#include "qt/pad_keys.h"
 #include "qt/qt_ui.h"
 #include "qt/user_settings.h"
 #include "state/paths.h"
@@ -128,7 +132,15 @@ int main(int argc, char** argv) {
     ui.set_on_zoom_chosen([&settings](int zoom) { settings.remember_zoom(zoom); });
     state::make_player_folder(folders);
     if (!app.start()) return 1;
-    ui.after_first_frame([&sound] { sound.open_soon(); });
+    // The pads are read from when the main window is on the screen; their buttons come as the
+    // keys they stand for.
+    qt::PadKeys pad_keys;
+    std::unique_ptr<pad::PadReader> pads;
+    ui.after_first_frame([&sound, &pads, &pad_keys] {
+      pads = std::make_unique<pad::PadReader>(
+          [&pad_keys](std::string_view button) { pad_keys.press(button); });
+      sound.open_soon();
+    });
     // A logout, a shutdown or kill (SIGTERM), a lost terminal (SIGHUP) or Ctrl+C (SIGINT)
     // closes the main window as the window manager's close does, without asking.
     qt::EndSignals end_signals([&ui] { ui.end_session(); });

@@ -82,7 +82,10 @@ void idle_table(const std::filesystem::path& base) {
       " (goal <= 0.30, wake-ups <= 5/s)\n",
       "game", "game no sleep", "bare 10 ms", "bare no timer");
   const std::pair<const char*, const char*> screens[] = {
-      {"title screen", "title"}, {"game screen", "game"}, {"job box open", "jobbox"}};
+      {"title screen", "title"},
+      {"game screen", "game"},
+      {"job box open", "jobbox"},
+      {"game, pad in", "game-pad"}};
   for (bool device : {false, true}) {
     for (auto [screen, mode] : screens) {
       bench::IdleRow r = bench::idle_side_by_side(mode, device, base);
