@@ -30,6 +30,7 @@
 #include "qt/command_line.h"
 #include "qt/end_signals.h"
 #include "qt/fonts.h"
+#include "qt/key_settings.h"
 #include "qt/pad_keys.h"
 #include "qt/qt_ui.h"
 #include "qt/user_settings.h"
@@ -111,6 +112,10 @@ int main(int argc, char** argv) {
   QApplication qapp(argc, argv);
   font_configuration.join();
   qt::UserSettings settings(qt::user_settings_file(), std::cerr);
+  // The player's own keys and pad buttons, before any window binds the keys.
+  qt::use_key_settings([&settings](std::string_view section,
+                                   std::string_view key) { return settings.value(section, key); },
+                       std::cerr);
   qt::QtUi ui(sjis::lit("すやりん"));
   ui.set_hurry_on_shift(true);
   // The sound's notifications reach the game between handlers, never inside one's pauses.
