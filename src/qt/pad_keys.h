@@ -3,7 +3,8 @@
 // press and release in the window system's queue of the window that has the focus, exactly as a
 // key of the keyboard comes: the key then waits during a pause, acts through its binding only
 // when its button could be clicked, and answers a box as the keyboard does. Nothing of the game
-// runs when a press is posted, so it may be posted during a pause. Without a window that has the
+// runs when a press is posted, so it may be posted during a pause; the key is chosen as the press
+// comes, by the buttons a click could reach then. Without a window that has the
 // focus a press does nothing, as a key would.
 
 #include <QObject>

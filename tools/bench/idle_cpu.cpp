@@ -34,7 +34,7 @@ void plug_in_pad(pad::PadReader& reader) {
   desc.nbuttons = SDL_CONTROLLER_BUTTON_MAX;
   if (SDL_JoystickAttachVirtualEx(&desc) < 0) return;
   reader.wake();
-  while (reader.pads() == 0) idle_for(1);
+  for (int waited_ms = 0; reader.pads() == 0 && waited_ms < 1000; ++waited_ms) idle_for(1);
 }
 
 double process_cpu_ms() {
