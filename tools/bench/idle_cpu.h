@@ -24,8 +24,8 @@ struct IdleRow {
 // timer, "bare-still" without) or the game on its title screen ("title"), after "COUTINUE" on
 // its game screen ("game") or with the job box open ("jobbox"); a game mode ending in
 // "-awake" keeps the refresh timer running; one ending in "-pad" (before any "-awake") reads
-// the pads, with one of SDL's virtual pads plugged in. Lets it idle for the given time and reports the
-// CPU time and the wake-ups meanwhile.
+// the pads, with one of SDL's virtual pads plugged in. Lets it idle for the given time and reports
+// the CPU time and the wake-ups meanwhile.
 int idle_and_report(int argc, char** argv, int idle_ms);
 
 // In the benchmark: the game in the mode, with and without sleeping, and both bare windows,
