@@ -40,8 +40,8 @@ QString button_keys_help() {
 // The help's lines of the gamepad: each button with the keys it stands for.
 QString pad_help() {
   QString help = QStringLiteral(
-      "Gamepad (a button of several keys acts as the first that presses a button of the "
-      "window, else as the last):\n");
+      "Gamepad (← and → on the D-pad or the left stick; a button of several keys acts as the "
+      "first that presses a button of the window, else as the last):\n");
   for (const toolkit::PadButton& pad : toolkit::pad_buttons()) {
     QStringList keys;
     for (std::string_view key : toolkit::pad_keys(pad.keys)) keys << key_text(key);
