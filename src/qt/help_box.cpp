@@ -89,6 +89,46 @@ QString pad_lines(const QWidget& window) {
   return lines;
 }
 
+// A line "  key　what" of the help as a cell of its table, the key in bold.
+QString cell_of(const QString& line) {
+  const QString item = line.trimmed();
+  const qsizetype gap = item.indexOf(QChar(u'　'));
+  if (gap < 0) return item.toHtmlEscaped();
+  return QStringLiteral("<b>%1</b>%2")
+      .arg(item.left(gap).toHtmlEscaped(), item.mid(gap).toHtmlEscaped());
+}
+
+// A section of the help's text, its heading and then one "  key　what" a line, as a heading above
+// a table whose two columns read downward: the box stays half as tall, small screens included.
+QString section_layout(const QString& section) {
+  QStringList lines = section.split(QChar(u'\n'), Qt::SkipEmptyParts);
+  if (lines.isEmpty()) return {};
+  const QString heading = lines.takeFirst();
+  const qsizetype rows = (lines.size() + 1) / 2;
+  QString table;
+  for (qsizetype row = 0; row < rows; ++row) {
+    table += QStringLiteral("<tr>");
+    for (qsizetype at : {row, row + rows}) {
+      table += QStringLiteral("<td style=\"padding-right: 2em\">%1</td>")
+                   .arg(at < lines.size() ? cell_of(lines[at]) : QString());
+    }
+    table += QStringLiteral("</tr>");
+  }
+  return QStringLiteral("<p style=\"margin-top: 1em\"><b>%1</b></p><table>%2</table>")
+      .arg(heading.toHtmlEscaped(), table);
+}
+
+// The help's text as the box shows it: the three lines about the game as they are, each list in
+// two columns.
+QString help_layout(const QString& text) {
+  QStringList sections = text.split(QStringLiteral("\n\n"));
+  QString laid_out =
+      QStringLiteral("<p>%1</p>")
+          .arg(sections.takeFirst().toHtmlEscaped().replace(QChar(u'\n'), QStringLiteral("<br>")));
+  for (const QString& section : sections) laid_out += section_layout(section);
+  return laid_out;
+}
+
 }  // namespace
 
 QString help_text(const QWidget& window) {
@@ -97,7 +137,7 @@ QString help_text(const QWidget& window) {
 }
 
 void show_help(QWidget& window, const QString& caption) {
-  show_message(&window, caption, help_text(window), QMessageBox::NoIcon);
+  show_message(&window, caption, help_layout(help_text(window)), QMessageBox::NoIcon);
 }
 
 }  // namespace qt

@@ -9,12 +9,12 @@
 
 namespace qt {
 
-// The help of the window: the keys of the buttons that are the window's, each with the button's
-// caption as it stands.
+// The help of the window as plain text, one key a line: the keys of the buttons that are the
+// window's, each with the button's caption as it stands.
 QString help_text(const QWidget& window);
 
-// Opens the help box over the window as the game's message boxes open, and returns once it is
-// closed.
+// Opens the help box over the window as the game's message boxes open, each list of the help in
+// two columns, and returns once it is closed.
 void show_help(QWidget& window, const QString& caption);
 
 }  // namespace qt

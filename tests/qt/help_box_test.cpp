@@ -13,6 +13,7 @@
 
 #include "base/sjis.h"
 #include "qt/button.h"
+#include "qt/help_box.h"
 #include "qt/qt_ui.h"
 #include "qt/window.h"
 #include "qt_test_support.h"
@@ -54,23 +55,34 @@ class QtHelpBox : public ::testing::Test {
   int clicks = 0;
 };
 
+// Whether the box shows the line of the help: its key in bold, and what it does beside it.
+bool shows(const QString& box_text, const char* line) {
+  const QStringList parts = QString::fromUtf8(line).trimmed().split(QChar(u'　'));
+  return box_text.contains(QStringLiteral("<b>%1</b>　%2").arg(parts[0], parts[1]));
+}
+
 TEST_F(QtHelpBox, TheMainWindowsHelpListsItsButtonsKeysAndThePadAndPressesNothing) {
-  const QString help = help_in(form1.form);
+  const QString shown = help_in(form1.form);
+  const QString help = qt::help_text(top(form1.form));
   EXPECT_EQ(caption, QStringLiteral("すやりん"));
   EXPECT_TRUE(help.startsWith(QStringLiteral("「すすむ」と「もどる」で")));
+  EXPECT_TRUE(shown.contains(QStringLiteral("敵に勝って強くなるほど")));
   for (const char* line : {"  →　すすむ\n", "  ←　もどる\n", "  Enter　COUTINUE\n", "  1　ナイト\n",
                            "  Esc　戻る\n", "  F1　このヘルプ\n", "  A　Z、Enter と同じ\n",
                            "  B　Esc と同じ\n", "  RB　Ctrl++ と同じ\n", "  START　F1 と同じ\n"}) {
     EXPECT_TRUE(help.contains(QString::fromUtf8(line))) << line << "\n" << help.toStdString();
+    EXPECT_TRUE(shows(shown, line)) << line << "\n" << shown.toStdString();
   }
   EXPECT_FALSE(help.contains(QStringLiteral("OK"))) << help.toStdString();
   EXPECT_EQ(clicks, 0);
 }
 
 TEST_F(QtHelpBox, TheStoryWindowsHelpListsOnlyItsOwnButton) {
-  const QString help = help_in(form2.form);
+  const QString shown = help_in(form2.form);
+  const QString help = qt::help_text(top(form2.form));
   for (const char* line : {"  Enter　OK\n", "  A　Enter と同じ\n", "  LB　Ctrl+- と同じ\n"}) {
     EXPECT_TRUE(help.contains(QString::fromUtf8(line))) << line << "\n" << help.toStdString();
+    EXPECT_TRUE(shows(shown, line)) << line << "\n" << shown.toStdString();
   }
   for (const char* absent : {"すすむ\n", "\n  B　", "\n  X　"}) {
     EXPECT_FALSE(help.contains(QString::fromUtf8(absent))) << absent;
