@@ -182,4 +182,22 @@ TEST_F(QtPad, AVirtualPadPluggedInPressesTheGamesButtonsAndCanBePluggedInAgain) 
   }
 }
 
+// The sound and the pads each start and quit their own part of SDL, in either order.
+TEST_F(QtPad, ThePadsAndTheSoundQuitTheirOwnPartsOfSdlInEitherOrder) {
+  SDL_SetHint(SDL_HINT_AUDIODRIVER, "dummy");
+  ASSERT_EQ(SDL_InitSubSystem(SDL_INIT_AUDIO), 0) << SDL_GetError();
+  {
+    pad::PadReader reader([this](std::string_view button) { pad.press(button); });
+    SDL_QuitSubSystem(SDL_INIT_AUDIO);
+    EXPECT_EQ(SDL_WasInit(SDL_INIT_GAMECONTROLLER), Uint32{SDL_INIT_GAMECONTROLLER});
+    VirtualPad virtual_pad;
+    reader.wake();
+    EXPECT_TRUE(QTest::qWaitFor([&] { return reader.pads() == 1; }, 5000));
+    ASSERT_EQ(SDL_InitSubSystem(SDL_INIT_AUDIO), 0) << SDL_GetError();
+  }
+  EXPECT_EQ(SDL_WasInit(SDL_INIT_AUDIO), Uint32{SDL_INIT_AUDIO});
+  EXPECT_EQ(SDL_WasInit(SDL_INIT_GAMECONTROLLER), Uint32{0});
+  SDL_QuitSubSystem(SDL_INIT_AUDIO);
+}
+
 }  // namespace
