@@ -69,8 +69,9 @@ void QtUi::zoom_key(int step) {
   if (on_zoom_chosen_) on_zoom_chosen_(zoom_);
 }
 
-// The help is a box of its own, not the game's: it neither wakes the game nor waits for a
-// handler, and a close of the game meanwhile closes it first.
+// The help is a box of its own, not the game's: unlike the game's boxes it does not wake the game
+// as it opens and closes, no handler waits for it, and a close of the game meanwhile closes it
+// first.
 void QtUi::show_help(QtWindow& window) {
   if (ending_) return;
   qt::show_help(window.widget(), title_);

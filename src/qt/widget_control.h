@@ -30,9 +30,8 @@ class WidgetControl : public Interface {
   virtual QWidget& widget() const = 0;
 };
 
-// Places a new child widget of a control's design values.
-// Names the widget (the title's first controls get the hint of the help key in their tooltip),
-// then places and shows or hides it.
+// Places a new child widget of a control's design values: names it (the title's first controls
+// get the hint of the help key in their tooltip), then places and shows or hides it.
 inline void place(QWidget& widget, const toolkit::Geometry& g, bool visible,
                   const std::string& name) {
   widget.setObjectName(QString::fromStdString(name));
