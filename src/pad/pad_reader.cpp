@@ -79,6 +79,12 @@ void PadReader::wake() {
 }
 
 void PadReader::run() {
+  read_until_stopped();
+  // What SDL keeps for this thread (its error text) is freed only by the thread itself.
+  SDL_TLSCleanup();
+}
+
+void PadReader::read_until_stopped() {
   while (!stopping_) {
     read_events();
     std::vector<pollfd> watched = {{wake_fd_, POLLIN, 0}};

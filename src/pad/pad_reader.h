@@ -36,6 +36,7 @@ class PadReader {
 
  private:
   void run();
+  void read_until_stopped();
   // Lets SDL read, opens and closes pads, tells the presses.
   void read_events();
   void stick_moved(int pad, int value);
