@@ -44,22 +44,24 @@ LAYERS = [
     (("src/qt",), "the toolkit on Qt 6 Widgets", {"toolkit", "base"}, ("Qt",)),
     (("src/audio",), "the toolkit's sound on SDL2 and FluidSynth", {"toolkit", "base"},
      ("SDL2", "FluidSynth")),
+    (("src/pad",), "the game controllers on SDL2, read on a thread of their own", set(),
+     ("SDL2",)),
     (("src/headless",), "the toolkit in memory, writing every change to one tape: the game "
      "without a display, a sound device or real time", {"toolkit", "base"}, ()),
     (("src/record",), "the recording of each session as a run file, and the run file's reader",
      {"base", "toolkit"}, ()),
     (("src/main.cpp",), "start-up: the one place that knows both the game and the back ends",
-     GAME | {"qt", "audio", "record"}, ("Qt",)),
+     GAME | {"qt", "audio", "pad", "record"}, ("Qt",)),
     (("tests/fakes",), "what only the tests need: the scripted random source, temporary "
      "folders, special files, checks as another user", {"headless", "toolkit", "base"}, ()),
     (("tools/replay",), "the replay tool and the player that writes a whole game's script",
      {"headless", "record"} | GAME, ()),
     (("tools/datagen",), "the data generator", {"state", "base"}, ()),
-    (("tools/bench",), "the benchmark", {"datagen", "fakes", "qt", "audio", "headless", "replay",
-                                          "record"} | GAME, ("Qt",)),
+    (("tools/bench",), "the benchmark", {"datagen", "fakes", "qt", "audio", "pad", "headless",
+                                          "replay", "record"} | GAME, ("Qt", "SDL2")),
     (("fuzz",), "the libFuzzer targets, one for each reader of a file",
      {"state", "story", "base", "audio", "qt", "record"}, ("Qt", "SDL2")),
-    (("tests/qt",), "the tests of the toolkit on Qt", None, ("Qt",)),
+    (("tests/qt",), "the tests of the toolkit on Qt and of the pad's keys", None, ("Qt", "SDL2")),
     (("tests/audio",), "the tests of the sound output", None, ("SDL2", "FluidSynth")),
     (("tests",), "the other tests", None, ()),
 ]
@@ -90,7 +92,8 @@ LIBRARY_HEADERS = {
 
 # The order in which the table names the folders a row may include.
 FOLDER_ORDER = ["base", "toolkit", "state", "sound", "window", "road", "battle", "land", "story",
-                "game", "qt", "audio", "headless", "record", "fakes", "replay", "datagen", "bench"]
+                "game", "qt", "audio", "pad", "headless", "record", "fakes", "replay", "datagen",
+                "bench"]
 
 
 def may_include(row_folders, uses, libraries) -> str:

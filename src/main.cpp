@@ -16,8 +16,10 @@
 #include <filesystem>
 #include <functional>
 #include <iostream>
+#include <memory>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <thread>
 #include <variant>
 
@@ -27,9 +29,12 @@
 #include "audio/opening_sound.h"
 #include "base/sjis.h"
 #include "game/application.h"
+#include "pad/pad_reader.h"
 #include "qt/command_line.h"
 #include "qt/end_signals.h"
 #include "qt/fonts.h"
+#include "qt/key_settings.h"
+#include "qt/pad_keys.h"
 #include "qt/qt_ui.h"
 #include "qt/user_settings.h"
 #include "record/game_hashes.h"
@@ -140,6 +145,10 @@ int main(int argc, char** argv) {
   QApplication qapp(argc, argv);
   font_configuration.join();
   qt::UserSettings settings(qt::user_settings_file(), std::cerr);
+  // The player's own keys and pad buttons, before any window binds the keys.
+  qt::use_key_settings([&settings](std::string_view section,
+                                   std::string_view key) { return settings.value(section, key); },
+                       std::cerr);
   qt::QtUi ui(sjis::lit("すやりん"));
   ui.set_hurry_on_shift(true);
   // The sound's notifications reach the game between handlers, never inside one's pauses.
@@ -167,7 +176,15 @@ int main(int argc, char** argv) {
     std::optional<record::Recorder> recorder =
         start_recording(settings, folders, seed, std::move(start_save));
     if (recorder) ui.set_on_input([&recorder](const std::string& line) { recorder->line(line); });
-    ui.after_first_frame([&sound] { sound.open_soon(); });
+    // The pads are read from when the main window is on the screen; their buttons come as the
+    // keys they stand for.
+    qt::PadKeys pad_keys;
+    std::unique_ptr<pad::PadReader> pads;
+    ui.after_first_frame([&sound, &pads, &pad_keys] {
+      pads = std::make_unique<pad::PadReader>(
+          [&pad_keys](std::string_view button) { pad_keys.press(button); });
+      sound.open_soon();
+    });
     // A logout, a shutdown or kill (SIGTERM), a lost terminal (SIGHUP) or Ctrl+C (SIGINT)
     // closes the main window as the window manager's close does, without asking.
     qt::EndSignals end_signals([&ui] { ui.end_session(); });

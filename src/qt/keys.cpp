@@ -5,6 +5,7 @@
 #include <iterator>
 
 #include "toolkit/button_keys.h"
+#include "toolkit/pad_buttons.h"
 
 namespace qt {
 
@@ -22,28 +23,10 @@ QString key_line(const QString& keys, const QString& text) {
   return QStringLiteral("  %1 %2\n").arg(keys, -18).arg(text);
 }
 
-// A key of a button as the player reads it: the arrows as arrows, the two Enter keys as one.
-QString key_text(std::string_view key) {
-  if (key == "Right") return QStringLiteral("→");
-  if (key == "Left") return QStringLiteral("←");
-  if (key == "Return" || key == "Enter") return QStringLiteral("Enter");
-  return QString::fromUtf8(key.data(), std::ssize(key));
-}
-
-// The keys that press the button, as the player reads them, with commas between.
-QString keys_of_button_text(std::string_view button) {
-  QStringList shown;
-  for (std::string_view key : toolkit::keys_of_button(button)) {
-    const QString text = key_text(key);
-    if (!shown.contains(text)) shown << text;
-  }
-  return shown.join(QStringLiteral(", "));
-}
-
 // The help's lines of the button keys: the keys of one button and action on one line.
 QString button_keys_help() {
   QString help;
-  const auto& table = toolkit::kButtonKeys;
+  const auto& table = toolkit::button_keys();
   for (std::size_t i = 0; i < std::size(table); ++i) {
     const toolkit::ButtonKey& entry = table[i];
     if (i > 0 && table[i - 1].button == entry.button && table[i - 1].action == entry.action)
@@ -54,7 +37,37 @@ QString button_keys_help() {
   return help;
 }
 
+// The help's lines of the gamepad: each button with the keys it stands for.
+QString pad_help() {
+  QString help = QStringLiteral(
+      "Gamepad (← and → on the D-pad or the left stick; a button of several keys acts as the "
+      "first that presses a button of the window, else as the last):\n");
+  for (const toolkit::PadButton& pad : toolkit::pad_buttons()) {
+    QStringList keys;
+    for (std::string_view key : toolkit::pad_keys(pad.keys)) keys << key_text(key);
+    const QString label = QString::fromUtf8(pad.label.data(), std::ssize(pad.label));
+    help += key_line(label, QStringLiteral("as %1").arg(keys.join(QStringLiteral(", "))));
+  }
+  return help;
+}
+
 }  // namespace
+
+QString key_text(std::string_view key) {
+  if (key == "Right") return QStringLiteral("→");
+  if (key == "Left") return QStringLiteral("←");
+  if (key == "Return" || key == "Enter") return QStringLiteral("Enter");
+  return QString::fromUtf8(key.data(), std::ssize(key));
+}
+
+QString keys_of_button_text(std::string_view button) {
+  QStringList shown;
+  for (std::string_view key : toolkit::keys_of_button(button)) {
+    const QString text = key_text(key);
+    if (!shown.contains(text)) shown << text;
+  }
+  return shown.join(QStringLiteral(", "));
+}
 
 QKeySequence button_key(std::string_view name) {
   return QKeySequence::fromString(QString::fromUtf8(name.data(), std::ssize(name)),
@@ -65,6 +78,16 @@ QString button_keys_text(std::string_view button) {
   const QString keys = keys_of_button_text(button);
   if (keys.isEmpty()) return {};
   return QStringLiteral("[%1]").arg(keys);
+}
+
+void add_help_hint(QWidget& control) {
+  const QString name = control.objectName();
+  for (std::string_view hinted : kHelpHintControls) {
+    if (name != QString::fromUtf8(hinted.data(), std::ssize(hinted))) continue;
+    const QString tip = control.toolTip();
+    control.setToolTip(tip.isEmpty() ? kHelpHint : tip + QChar(u'\n') + kHelpHint);
+    return;
+  }
 }
 
 QString keys_help() {
@@ -91,6 +114,10 @@ QString keys_help() {
   help += key_line(QStringLiteral("Enter, Escape"), QStringLiteral("in a message: close it"));
   help += key_line(QStringLiteral("Alt+F4"),
                    QStringLiteral("the desktop's close: closing the main window saves and ends"));
+  help += key_line(QKeySequence(kHelpKey).toString(QKeySequence::PortableText),
+                   QStringLiteral("the help box: what the game is about, the window's keys and "
+                                  "the gamepad's buttons"));
+  help += pad_help();
   return help;
 }
 

@@ -5,6 +5,7 @@
 
 #include <QKeySequence>
 #include <QString>
+#include <QWidget>
 #include <Qt>
 #include <string_view>
 
@@ -22,14 +23,33 @@ inline constexpr ZoomKey kZoomKeys[] = {
 // Held, it hurries every pause.
 constexpr Qt::KeyboardModifier kHurryModifier = Qt::ShiftModifier;
 
+// Opens the help box of the window (qt/help_box.h).
+constexpr Qt::Key kHelpKey = Qt::Key_F1;
+
 // The key of toolkit/button_keys.h's name; held with kHurryModifier it presses its button too.
 QKeySequence button_key(std::string_view name);
+
+// A key of toolkit/button_keys.h or toolkit/pad_buttons.h as the player reads it: the arrows as
+// arrows, the two Enter keys as one.
+QString key_text(std::string_view key);
+
+// The keys that press the button, as the player reads them, with commas between; empty for a
+// button of no key.
+QString keys_of_button_text(std::string_view button);
 
 // The keys that press the button, as its tooltip shows them ("[→]"); empty for a button of no
 // key.
 QString button_keys_text(std::string_view button);
 
-// The keys, one a line, for --help.
+// The controls a new player meets first, the title box and its buttons: their tooltips end in
+// kHelpHint, so that the player learns where the keys are listed.
+inline constexpr std::string_view kHelpHintControls[] = {"start_box", "BitBtn2", "BitBtn3"};
+inline const QString kHelpHint = QStringLiteral("F1：キーとゲームパッドの一覧");
+
+// Adds kHelpHint to the tooltip of a control of kHelpHintControls, named already.
+void add_help_hint(QWidget& control);
+
+// The keys and the pad's buttons, one a line, for --help.
 QString keys_help();
 
 }  // namespace qt

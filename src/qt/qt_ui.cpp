@@ -10,6 +10,7 @@
 #include "qt/dialogs.h"
 #include "qt/display_text.h"
 #include "qt/fonts.h"
+#include "qt/help_box.h"
 #include "qt/keys.h"
 #include "qt/utf8_characters.h"
 
@@ -42,6 +43,7 @@ toolkit::Window& QtUi::make_window(const toolkit::WindowSpec& spec) {
       std::make_unique<QtWindow>(spec, pictures_, windows_.empty(), pause_, input_notes_));
   QtWindow& window = *windows_.back();
   window.set_on_zoom_key([this](int step) { zoom_key(step); });
+  window.set_on_help_key([this, &window] { show_help(window); });
   set_zoom(asked_zoom_);
   return window;
 }
@@ -66,6 +68,16 @@ void QtUi::after_first_frame(std::function<void()> closure) {
 void QtUi::zoom_key(int step) {
   set_zoom(step == 0 ? kMinZoom : zoom_ + step);
   if (on_zoom_chosen_) on_zoom_chosen_(zoom_);
+}
+
+// The help is a box of its own, not the game's: unlike the game's boxes it does not wake the game
+// as it opens and closes, no handler waits for it, and a close of the game meanwhile closes it
+// first.
+void QtUi::show_help(QtWindow& window) {
+  if (ending_) return;
+  qt::show_help(window.widget(), title_);
+  pause_.box_closed();
+  after_box();
 }
 
 toolkit::Timer& QtUi::make_timer(int interval_ms, bool enabled, std::function<void()> on_tick) {

@@ -85,6 +85,8 @@ class QtUi final : public toolkit::Ui {
 
  private:
   void zoom_key(int step);
+  // Opens the help box over the window (qt/help_box.h): no handler of the game runs for it.
+  void show_help(QtWindow& window);
   // The step of end_session that waits for no handler to run.
   void close_for_good();
   // What a box does once closed while the game ends: the close it held comes next.

@@ -4,6 +4,7 @@
 
 #include <QWidget>
 
+#include "qt/keys.h"
 #include "qt/zoom.h"
 #include "toolkit/controls.h"
 
@@ -29,10 +30,12 @@ class WidgetControl : public Interface {
   virtual QWidget& widget() const = 0;
 };
 
-// Places a new child widget of a control's design values.
+// Places a new child widget of a control's design values: names it (the title's first controls
+// get the hint of the help key in their tooltip), then places and shows or hides it.
 inline void place(QWidget& widget, const toolkit::Geometry& g, bool visible,
                   const std::string& name) {
   widget.setObjectName(QString::fromStdString(name));
+  add_help_hint(widget);
   widget.setGeometry(zoomed(g, zoom_of(widget)));
   widget.setVisible(visible);
 }

@@ -9,9 +9,9 @@
 #include <QThread>
 #include <QWindow>
 #include <algorithm>
-#include <iterator>
 #include <vector>
 
+#include "qt/clickable_button.h"
 #include "qt/colors.h"
 #include "qt/display_text.h"
 #include "qt/fonts.h"
@@ -112,8 +112,9 @@ QtWindow::QtWindow(const toolkit::WindowSpec& spec, const QString& pictures, boo
   for (const ZoomKey& zoom_key : kZoomKeys) {
     add_zoom_key(QKeySequence(QKeyCombination(kZoomModifier, zoom_key.key)), zoom_key.step);
   }
+  add_help_key();
   std::vector<std::string_view> bound;
-  for (const toolkit::ButtonKey& entry : toolkit::kButtonKeys) {
+  for (const toolkit::ButtonKey& entry : toolkit::button_keys()) {
     if (std::ranges::find(bound, entry.key) != bound.end()) continue;
     bound.push_back(entry.key);
     add_button_key(entry.key);
@@ -131,18 +132,9 @@ void QtWindow::add_button_key(std::string_view name) {
 }
 
 void QtWindow::press_button_key(std::string_view name) {
-  for (std::string_view button_name : toolkit::buttons_of_key(name)) {
-    auto* button = widget_->findChild<QPushButton*>(
-        QString::fromUtf8(button_name.data(), std::ssize(button_name)));
-    if (button == nullptr || !button->isVisible() || !button->isEnabled()) continue;
-    const QPoint centre = button->mapTo(widget_.get(), button->rect().center());
-    const QWidget* under = widget_->childAt(centre);
-    if (!widget_->rect().contains(centre) || under == nullptr ||
-        (under != button && !button->isAncestorOf(under)))
-      continue;
+  if (QPushButton* button = clickable_button(*widget_, name)) {
     notes_.write("# key " + std::string(name));
     button->click();
-    return;
   }
 }
 
@@ -152,6 +144,19 @@ void QtWindow::add_zoom_key(const QKeySequence& keys, int step) {
   QObject::connect(shortcut, &QShortcut::activated, [this, step] {
     if (on_zoom_key_) on_zoom_key_(step);
   });
+}
+
+// Like the keys of the buttons, the help's key opens it with the hurry modifier held too.
+void QtWindow::add_help_key() {
+  for (const QKeySequence& keys :
+       {QKeySequence(kHelpKey), QKeySequence(kHelpKey | kHurryModifier)}) {
+    auto* shortcut = new QShortcut(keys, widget_.get());
+    shortcut->setContext(Qt::WindowShortcut);
+    shortcut->setAutoRepeat(false);
+    QObject::connect(shortcut, &QShortcut::activated, [this] {
+      if (on_help_key_) on_help_key_();
+    });
+  }
 }
 
 bool QtWindow::fits_screen(int zoom) const {

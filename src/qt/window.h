@@ -2,10 +2,11 @@
 // A top-level window: client area of the given size times its zoom, fixed, with a title bar that
 // holds only a close box, centred on the screen at every show and every change of zoom. The zoom
 // keys (qt/keys.h: Ctrl + "+", Ctrl + "-", Ctrl + "0") ask for a larger zoom, a smaller one and
-// zoom 1. The keys of toolkit/button_keys.h press their buttons of the window, each only when
-// a click could reach it: shown, enabled, in the client area and not covered. No key reaches a
-// button the player did not choose: the first focus goes only to a tab stop the player sees, and a
-// focused control that hides or is disabled leaves the focus with the window.
+// zoom 1; F1 asks for the help. The keys of toolkit/button_keys.h press their buttons of the
+// window, each only when a click could reach it: shown, enabled, in the client area and not
+// covered. No key reaches a button the player did not choose: the first focus goes only to a tab
+// stop the player sees, and a focused control that hides or is disabled leaves the focus with the
+// window.
 
 #include <QString>
 #include <QWidget>
@@ -64,6 +65,8 @@ class QtWindow final : public toolkit::Window, public QtContainer {
   QWidget& widget() const { return *widget_; }
   // Runs when the player asks for a zoom by the keyboard: +1 larger, -1 smaller, 0 zoom 1.
   void set_on_zoom_key(std::function<void(int step)> handler) { on_zoom_key_ = std::move(handler); }
+  // Runs when the player asks for the help (qt/keys.h's kHelpKey).
+  void set_on_help_key(std::function<void()> handler) { on_help_key_ = std::move(handler); }
   // Whether the window, with its frame, fits on its screen at the zoom.
   bool fits_screen(int zoom) const;
   // Takes the zoom, staying centred on the screen when shown.
@@ -73,6 +76,7 @@ class QtWindow final : public toolkit::Window, public QtContainer {
   void centre_on_screen();
   void wait_until_exposed();
   void add_zoom_key(const QKeySequence& keys, int step);
+  void add_help_key();
   // Binds the key of toolkit/button_keys.h's name, alone and with the hurry modifier.
   void add_button_key(std::string_view name);
   // Presses the first button of the key in this window that a click could reach, as that click.
@@ -85,6 +89,7 @@ class QtWindow final : public toolkit::Window, public QtContainer {
   const InputNotes& notes_;
   std::function<bool()> on_close_;
   std::function<void(int step)> on_zoom_key_;
+  std::function<void()> on_help_key_;
 };
 
 }  // namespace qt

@@ -6,6 +6,8 @@
 // that share a key are never clickable at the same time (the title's and the story window's
 // Return).
 
+#include <span>
+#include <string>
 #include <string_view>
 #include <vector>
 
@@ -44,6 +46,14 @@ inline constexpr ButtonKey kButtonKeys[] = {
     {"Return", "ok_b", "in the story window: \"OK\""},
     {"Enter", "ok_b", "in the story window: \"OK\""},
 };
+
+// The table in use: kButtonKeys unless rebind_button changed it. The lookups below read it.
+std::span<const ButtonKey> button_keys();
+
+// Makes `keys` the keys of the button in the table in use, in the place of its first entry and
+// with that entry's action; a button of no entry is left alone. For the player's own keys, once,
+// before any window binds them.
+void rebind_button(std::string_view button, const std::vector<std::string>& keys);
 
 // The names of the keys that press the button, in the table's order.
 std::vector<std::string_view> keys_of_button(std::string_view button);

@@ -126,7 +126,7 @@ TEST_F(QtButtonKeys, TooltipsAndTheHelpNameTheKeys) {
     return dynamic_cast<qt::QtButton&>(button).widget().toolTip();
   };
   EXPECT_EQ(tip(form1.go_b), QStringLiteral("[→]"));
-  EXPECT_EQ(tip(form1.BitBtn2), QStringLiteral("[Enter]"));
+  EXPECT_EQ(tip(form1.BitBtn2), QStringLiteral("[Enter]\nF1：キーとゲームパッドの一覧"));
   EXPECT_EQ(tip(form1.Button2), QStringLiteral("攻撃力が上がります。 [1]"));
   EXPECT_EQ(tip(form1.Button16), QString());
   const QString help = qt::keys_help();

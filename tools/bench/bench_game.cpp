@@ -85,8 +85,10 @@ void idle_table(const std::filesystem::path& base) {
       "idling 10 s: CPU ms / wake-ups per s    %-15s %-15s %-15s %-15s  game/10ms CPU"
       " (goal <= 0.30, wake-ups <= 5/s)\n",
       "game", "game no sleep", "bare 10 ms", "bare no timer");
-  const std::pair<const char*, const char*> screens[] = {
-      {"title screen", "title"}, {"game screen", "game"}, {"job box open", "jobbox"}};
+  const std::pair<const char*, const char*> screens[] = {{"title screen", "title"},
+                                                         {"game screen", "game"},
+                                                         {"job box open", "jobbox"},
+                                                         {"game, pad in", "game-pad"}};
   for (bool device : {false, true}) {
     for (auto [screen, mode] : screens) {
       bench::IdleRow r = bench::idle_side_by_side(mode, device, base);

@@ -2,15 +2,18 @@
 
 #include <sys/resource.h>
 
+#include <SDL.h>
 #include <QApplication>
 #include <cstdio>
 #include <cstdlib>
 #include <ctime>
+#include <optional>
 #include <sstream>
 
 #include "bench/bench_setup.h"
 #include "bench/child_process.h"
 #include "fakes/temp_folder.h"
+#include "pad/pad_reader.h"
 
 namespace bench {
 
@@ -20,6 +23,19 @@ namespace {
 // rested its second after them.
 constexpr int kSettleMs = 2500;
 constexpr char kAwake[] = "-awake";
+constexpr char kPad[] = "-pad";
+
+// Plugs in one of SDL's virtual pads, which the reader opens.
+void plug_in_pad(pad::PadReader& reader) {
+  SDL_VirtualJoystickDesc desc{};
+  desc.version = SDL_VIRTUAL_JOYSTICK_DESC_VERSION;
+  desc.type = SDL_JOYSTICK_TYPE_GAMECONTROLLER;
+  desc.naxes = SDL_CONTROLLER_AXIS_MAX;
+  desc.nbuttons = SDL_CONTROLLER_BUTTON_MAX;
+  if (SDL_JoystickAttachVirtualEx(&desc) < 0) return;
+  reader.wake();
+  for (int waited_ms = 0; reader.pads() == 0 && waited_ms < 1000; ++waited_ms) idle_for(1);
+}
 
 double process_cpu_ms() {
   timespec t{};
@@ -66,6 +82,12 @@ int idle_and_report(int argc, char** argv, int idle_ms) {
   if (mode.ends_with(kAwake)) {
     game.form1().sleep_when_idle = false;
     mode.resize(mode.size() - sizeof kAwake + 1);
+  }
+  std::optional<pad::PadReader> pads;
+  if (mode.ends_with(kPad)) {
+    pads.emplace([](std::string_view) {});
+    plug_in_pad(*pads);
+    mode.resize(mode.size() - sizeof kPad + 1);
   }
   if (mode != "title") game.form1().testClick();
   if (mode == "jobbox") game.form1().job_box.set_visible(true);

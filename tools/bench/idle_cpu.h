@@ -23,8 +23,9 @@ struct IdleRow {
 // In a started copy (arguments: --idle MODE BASE): shows a bare window ("bare" with its 10 ms
 // timer, "bare-still" without) or the game on its title screen ("title"), after "COUTINUE" on
 // its game screen ("game") or with the job box open ("jobbox"); a game mode ending in
-// "-awake" keeps the refresh timer running. Lets it idle for the given time and reports the
-// CPU time and the wake-ups meanwhile.
+// "-awake" keeps the refresh timer running; one ending in "-pad" (before any "-awake") reads
+// the pads, with one of SDL's virtual pads plugged in. Lets it idle for the given time and reports
+// the CPU time and the wake-ups meanwhile.
 int idle_and_report(int argc, char** argv, int idle_ms);
 
 // In the benchmark: the game in the mode, with and without sleeping, and both bare windows,

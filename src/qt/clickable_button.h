@@ -1,0 +1,14 @@
+#pragma once
+// Which button a key of toolkit/button_keys.h would press in a window.
+
+#include <QPushButton>
+#include <QWidget>
+#include <string_view>
+
+namespace qt {
+
+// The first of the key's buttons in the window that a click could reach: shown, enabled, in the
+// client area and not covered; none when no button of the key could be clicked.
+QPushButton* clickable_button(QWidget& window, std::string_view key);
+
+}  // namespace qt
