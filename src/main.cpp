@@ -22,7 +22,7 @@
 #include <unistd.h>
 
 #include "audio/opening_sound.h"
-#include "base/sjis.h"
+#include "base/translation.h"
 #include "game/application.h"
 #include "qt/command_line.h"
 #include "qt/end_signals.h"
@@ -107,7 +107,7 @@ int main(int argc, char** argv) {
   QApplication qapp(argc, argv);
   font_configuration.join();
   qt::UserSettings settings(qt::user_settings_file(), std::cerr);
-  qt::QtUi ui(sjis::lit("すやりん"));
+  qt::QtUi ui(text::tr("すやりん"));
   ui.set_hurry_on_shift(true);
   // The sound's notifications reach the game between handlers, never inside one's pauses.
   audio::OpeningSound sound([&ui](std::function<void()> closure) { ui.post(std::move(closure)); });
