@@ -2,7 +2,9 @@
 // loop (hurried while the player holds Shift) and a random source seeded from the clock. The files
 // lie beside the executable when a folder dat is there, else the game is installed: its data in the
 // installation, the player's files in the user's data folder. The windows open at the zoom of
-// `--zoom N`, else at the one the player last chose, kept in the user's settings. The signals
+// `--zoom N`, else at the one the player last chose, kept in the user's settings. The game speaks
+// the language of `--language ja|en`, else the one the player last switched to, else the one the
+// desktop's locale asks for. The signals
 // that ask a program to end close the main window: the game saves, then ends.
 
 #include <QApplication>
@@ -29,6 +31,7 @@
 #include "qt/fonts.h"
 #include "qt/qt_ui.h"
 #include "qt/user_settings.h"
+#include "state/language_files.h"
 #include "state/paths.h"
 #include "toolkit/clock.h"
 #include "toolkit/platform.h"
@@ -87,6 +90,17 @@ qt::CommandLine read_command_line(int& argc, char** argv, const state::GameFolde
                                QStringLiteral(ZANDORIA_VERSION));
 }
 
+// The language of this run: the option's, else the one remembered, else the desktop's.
+text::Language chosen_language(std::optional<text::Language> asked, qt::UserSettings& settings) {
+  if (asked) return *asked;
+  if (std::optional<std::string> kept = settings.value("window", "language")) {
+    if (std::optional<text::Language> language = text::language_named(*kept)) return *language;
+  }
+  const std::string language = environment("LANGUAGE"), lc_all = environment("LC_ALL"),
+                    lc_messages = environment("LC_MESSAGES"), lang = environment("LANG");
+  return text::language_of_environment({language, lc_all, lc_messages, lang});
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -100,13 +114,17 @@ int main(int argc, char** argv) {
     std::fputs(error->text.toUtf8().constData(), stderr);
     return error->status;
   }
-  const std::optional<int> asked_zoom = std::get<qt::RunOptions>(command_line).zoom;
+  const qt::RunOptions& options = std::get<qt::RunOptions>(command_line);
   // The font configuration is read on another thread while the window system connects. The
   // sound output opens once the main window is on the screen.
   std::thread font_configuration(qt::read_font_configuration);
   QApplication qapp(argc, argv);
   font_configuration.join();
   qt::UserSettings settings(qt::user_settings_file(), std::cerr);
+  if (std::optional<std::string> refused =
+          state::use_language(folders.data, chosen_language(options.language, settings))) {
+    std::cerr << "zandoria: " << *refused << "\n";
+  }
   qt::QtUi ui(text::tr("すやりん"));
   ui.set_hurry_on_shift(true);
   // The sound's notifications reach the game between handlers, never inside one's pauses.
@@ -124,7 +142,7 @@ int main(int argc, char** argv) {
   int status = 0;
   {
     game::Application app(platform);
-    ui.set_zoom(asked_zoom ? *asked_zoom : settings.zoom().value_or(1));
+    ui.set_zoom(options.zoom ? *options.zoom : settings.zoom().value_or(1));
     ui.set_on_zoom_chosen([&settings](int zoom) { settings.remember_zoom(zoom); });
     state::make_player_folder(folders);
     if (!app.start()) return 1;

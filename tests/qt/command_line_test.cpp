@@ -38,6 +38,26 @@ TEST(CommandLine, TheZoomOfTheCommandLineOrNone) {
   }
 }
 
+TEST(CommandLine, TheLanguageOfTheCommandLineOrNone) {
+  struct Case {
+    QStringList arguments;
+    std::optional<text::Language> language;
+  };
+  const Case cases[] = {
+      {{}, std::nullopt},
+      {{"--language", "ja"}, text::Language::kJapanese},
+      {{"--language=en"}, text::Language::kEnglish},
+      {{"--zoom", "2", "--language", "en"}, text::Language::kEnglish},
+  };
+  for (const Case& c : cases) {
+    qt::CommandLine line = read(c.arguments);
+    ASSERT_TRUE(std::holds_alternative<qt::RunOptions>(line))
+        << c.arguments.join(' ').toStdString();
+    EXPECT_EQ(std::get<qt::RunOptions>(line).language, c.language)
+        << c.arguments.join(' ').toStdString();
+  }
+}
+
 TEST(CommandLine, AWrongCommandLineIsAUsageErrorOfStatusTwo) {
   struct Case {
     QStringList arguments;
@@ -52,6 +72,10 @@ TEST(CommandLine, AWrongCommandLineIsAUsageErrorOfStatusTwo) {
       {{"--zoom", ""}, "--zoom takes a whole number from 1 to 4, not \"\""},
       {{"--zoom"}, "Missing value after '--zoom'."},
       {{"--colour"}, "Unknown option 'colour'."},
+      {{"--language", "fr"}, "--language takes ja or en, not \"fr\""},
+      {{"--language", "EN"}, "--language takes ja or en, not \"EN\""},
+      {{"--language", ""}, "--language takes ja or en, not \"\""},
+      {{"--language"}, "Missing value after '--language'."},
   };
   for (const Case& c : cases) {
     qt::CommandLine line = read(c.arguments);
@@ -59,7 +83,8 @@ TEST(CommandLine, AWrongCommandLineIsAUsageErrorOfStatusTwo) {
         << c.arguments.join(' ').toStdString();
     const qt::UsageError& error = std::get<qt::UsageError>(line);
     EXPECT_EQ(error.status, 2);
-    EXPECT_EQ(error.text, "zandoria: " + c.reason + "\nusage: zandoria [--zoom N]\n");
+    EXPECT_EQ(error.text,
+              "zandoria: " + c.reason + "\nusage: zandoria [--zoom N] [--language ja|en]\n");
   }
 }
 
@@ -68,10 +93,26 @@ TEST(CommandLine, TheHelpShowsTheOptionsTheDescriptionAndEveryKey) {
     qt::CommandLine line = read({option});
     ASSERT_TRUE(std::holds_alternative<qt::Answer>(line)) << option;
     const QString help = std::get<qt::Answer>(line).text;
-    for (const char* expected :
-         {"--zoom <N>", "--version", "The layout and the save.", "Keys:\n",
-          "Ctrl++, Ctrl+=", "zoom in", "Ctrl+-", "zoom out", "Ctrl+0", "back to zoom 1",
-          "Shift (held)", "hurry", "Tab", "Space", "Escape", "→", "すすむ", "いいえ", "Alt+F4"}) {
+    for (const char* expected : {"--zoom <N>",
+                                 "--language <ja|en>",
+                                 "--version",
+                                 "The layout and the save.",
+                                 "Keys:\n",
+                                 "Ctrl++, Ctrl+=",
+                                 "zoom in",
+                                 "Ctrl+-",
+                                 "zoom out",
+                                 "Ctrl+0",
+                                 "back to zoom 1",
+                                 "Shift (held)",
+                                 "hurry",
+                                 "Tab",
+                                 "Space",
+                                 "Escape",
+                                 "→",
+                                 "すすむ",
+                                 "いいえ",
+                                 "Alt+F4"}) {
       EXPECT_TRUE(help.contains(QString::fromUtf8(expected))) << option << ": " << expected;
     }
   }
