@@ -24,6 +24,7 @@
 #include <unistd.h>
 
 #include "audio/opening_sound.h"
+#include "base/language_choice.h"
 #include "base/translation.h"
 #include "game/application.h"
 #include "qt/command_line.h"
