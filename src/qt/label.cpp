@@ -110,6 +110,19 @@ int LabelWidget::line_count() const {
   return lines;
 }
 
+int LabelWidget::widest_line() const {
+  const int width = this->width() / zoom_of(*this);
+  qreal widest = 0;
+  for (const QString& paragraph : text_.split(QChar(u'\n'))) {
+    QTextLayout layout(paragraph, font_);
+    lay_out_paragraph(layout, width, word_wrap_, centred_, 0, line_metrics(font_));
+    for (int i = 0; i < layout.lineCount(); ++i) {
+      widest = std::max(widest, layout.lineAt(i).naturalTextWidth());
+    }
+  }
+  return qCeil(widest);
+}
+
 int LabelWidget::visible_lines() const {
   return height() / zoom_of(*this) / line_metrics(font_).height;
 }

@@ -193,6 +193,7 @@ TEST_F(EnglishFit, EveryMessageFitsTheMessageLineAndWrapsNoMoreThanItsJapanese) 
     int japanese_lines = lines_of(line, japanese);
     int english_lines = lines_of(line, english);
     EXPECT_LE(english_lines, room) << sjis::to_utf8(english);
+    EXPECT_LE(line.widest_line(), line.width()) << sjis::to_utf8(english);
     if (japanese_lines == 1) {
       EXPECT_EQ(english_lines, 1) << sjis::to_utf8(english);
     }
@@ -207,19 +208,27 @@ TEST_F(EnglishFit, EveryMessageFitsTheMessageLineAndWrapsNoMoreThanItsJapanese) 
   }
 }
 
+// A status line fits when its label holds it, or when it is no wider than its Japanese (a
+// large sum of gold runs over in Japanese too).
 TEST_F(EnglishFit, TheStatusLinesFitTheirLabels) {
   state::GameState game;
   window::TForm1 form1(platform, game);
-  const std::pair<const char*, std::string> lines[] = {
-      {"rank_l", "999999" + text::tr("点 ,Rank>") + text::tr("ｴﾚﾒﾝﾄｼﾞｮｰｶｰ")},
-      {"gold_l", "GOLD:99999999" + text::tr("円")},
-      {"ten_l", text::tr("転生石:%1コ", {"99"})},
-      {"Label1", text::tr("制作：ザンドリア制作委員会　2026")},
-      {"Label2", text::tr("百メートルの旅")},
+  const std::pair<const char*, std::string (*)()> lines[] = {
+      {"rank_l", [] { return "999999" + text::tr("点 ,Rank>") + text::tr("ｴﾚﾒﾝﾄｼﾞｮｰｶｰ"); }},
+      {"gold_l", [] { return "GOLD:99999999" + text::tr("円"); }},
+      {"ten_l", [] { return text::tr("転生石:%1コ", {"99"}); }},
+      {"Label1", [] { return text::tr("制作：ザンドリア制作委員会　2026"); }},
+      {"Label2", [] { return text::tr("百メートルの旅"); }},
   };
-  for (const auto& [name, english] : lines) {
+  for (const auto& [name, line] : lines) {
     qt::LabelWidget& l = label(name);
+    text::set_language(Language::kJapanese);
+    const std::string japanese = line();
+    const int japanese_width = (lines_of(l, japanese), l.widest_line());
+    text::set_language(Language::kEnglish);
+    const std::string english = line();
     EXPECT_LE(lines_of(l, english), std::max(1, l.visible_lines())) << name << ": " << english;
+    EXPECT_LE(l.widest_line(), std::max(l.width(), japanese_width)) << name << ": " << english;
   }
 }
 
