@@ -12,8 +12,8 @@ namespace window {
 
 namespace {
 
-using text::tr;
 using state::kFirstMetre;
+using text::tr;
 
 constexpr std::int32_t kThrownBackTo = 50;
 

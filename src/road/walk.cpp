@@ -14,9 +14,9 @@ namespace window {
 
 namespace {
 
-using text::tr;
 using state::kFirstMetre;
 using state::kRoadEnd;
+using text::tr;
 
 constexpr int kFootprintPoints = 12;
 constexpr int kBackStepEventOdds = 5;
