@@ -10,6 +10,7 @@
 #include <QPushButton>
 #include <algorithm>
 #include <filesystem>
+#include <fstream>
 #include <iostream>
 #include <string>
 #include <vector>
@@ -24,6 +25,7 @@
 #include "qt_test_support.h"
 #include "state/game_state.h"
 #include "state/language_files.h"
+#include "story/tform2_design.h"
 #include "window/tform1.h"
 
 namespace {
@@ -229,6 +231,35 @@ TEST_F(EnglishFit, TheStatusLinesFitTheirLabels) {
     const std::string english = line();
     EXPECT_LE(lines_of(l, english), std::max(1, l.visible_lines())) << name << ": " << english;
     EXPECT_LE(l.widest_line(), std::max(l.width(), japanese_width)) << name << ": " << english;
+  }
+}
+
+// The story's texts as the whole game shows them in each language, in the order they are typed:
+// the "type" lines of the two transcripts of the same game.
+std::vector<std::string> typed_texts(const char* replay_case) {
+  std::ifstream in(std::filesystem::path(ZANDORIA_QT_TEST_DIR) / ".." / "replay" / replay_case /
+                   "expected_transcript.txt");
+  std::vector<std::string> texts;
+  for (std::string line; std::getline(in, line);) {
+    if (line.starts_with("type ")) texts.push_back(sjis::from_utf8(line.substr(5)));
+  }
+  return texts;
+}
+
+TEST_F(EnglishFit, EveryStoryTextFitsTheStoryWindowAsItsJapaneseDoes) {
+  story::TForm2Design design(ui);
+  auto& line =
+      dynamic_cast<qt::LabelWidget&>(qt_test::child(qt_test::top_level("Form2"), "moji_l"));
+  const std::vector<std::string> english = typed_texts("whole_game_en");
+  const std::vector<std::string> japanese = typed_texts("whole_game");
+  ASSERT_EQ(english.size(), japanese.size());
+  ASSERT_GT(english.size(), 50u);
+  for (std::size_t i = 0; i < english.size(); ++i) {
+    const int japanese_lines = lines_of(line, japanese[i]);
+    const int english_lines = lines_of(line, english[i]);
+    EXPECT_LE(english_lines, std::max(japanese_lines, line.visible_lines()))
+        << sjis::to_utf8(english[i]);
+    EXPECT_LE(line.widest_line(), line.width()) << sjis::to_utf8(english[i]);
   }
 }
 
