@@ -25,7 +25,8 @@ TFORM1_USES = {"base", "toolkit", "state", "sound", "window"}
 # "folder/file.h" besides their own (None: any), and the libraries whose own headers they may
 # include. A file follows the row of its longest listed prefix.
 LAYERS = [
-    (("src/base",), "helpers under the game: Shift-JIS texts, whole-file reading, the safe "
+    (("src/base",), "helpers under the game: Shift-JIS texts, their translation and the choice of "
+     "language, whole-file reading, the safe "
      "replacement and copying of a file, the texts of failed file operations, the lock that "
      "keeps a second program off a folder, SHA-256", set(), ()),
     (("src/toolkit",), "the small layer the game asks of a window toolkit, a clock, a random "

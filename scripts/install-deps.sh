@@ -11,6 +11,8 @@ set -euo pipefail
 
 run_packages=(
   cmake g++ make pkg-config
+  # the catalogues of the game's texts in other languages (msgfmt)
+  gettext
   qt6-base-dev libfontconfig-dev libsdl2-dev libfluidsynth-dev zlib1g-dev
   # input held during a pause goes back through the window system's queue
   # (qpa/qwindowsysteminterface.h)

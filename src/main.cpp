@@ -2,10 +2,11 @@
 // loop (hurried while the player holds Shift) and SplitMix64 seeded from the clock. The files
 // lie beside the executable when a folder dat is there, else the game is installed: its data in the
 // installation, the player's files in the user's data folder. The windows open at the zoom of
-// `--zoom N`, else at the one the player last chose, kept in the user's settings. The signals
-// that ask a program to end close the main window: the game saves, then ends. Each session is
-// recorded as a run file in runs/ beside the save, unless the settings say [record]
-// enabled=false.
+// `--zoom N`, else at the one the player last chose, kept in the user's settings. The game speaks
+// the language of `--language ja|en`, else the one the player last switched to, else the one the
+// desktop's locale asks for. The signals that ask a program to end close the main window: the
+// game saves, then ends. Each session is recorded as a run file in runs/ beside the save, unless
+// the settings say [record] enabled=false.
 
 #include <QApplication>
 #include <QCoreApplication>
@@ -27,7 +28,8 @@
 #include <unistd.h>
 
 #include "audio/opening_sound.h"
-#include "base/sjis.h"
+#include "base/language_choice.h"
+#include "base/translation.h"
 #include "game/application.h"
 #include "pad/pad_reader.h"
 #include "qt/command_line.h"
@@ -41,6 +43,7 @@
 #include "record/recorder.h"
 #include "record/run_folder.h"
 #include "record/score_export.h"
+#include "state/language_files.h"
 #include "state/paths.h"
 #include "toolkit/clock.h"
 #include "toolkit/clock_seed.h"
@@ -100,9 +103,15 @@ qt::CommandLine read_command_line(int& argc, char** argv, const state::GameFolde
                                QStringLiteral(ZANDORIA_VERSION));
 }
 
-// The language the game plays in, as a run file names it.
-std::string current_language() {
-  return "ja";
+// The language of this run: the option's, else the one remembered, else the desktop's.
+text::Language chosen_language(std::optional<text::Language> asked, qt::UserSettings& settings) {
+  if (asked) return *asked;
+  if (std::optional<std::string> kept = settings.value("window", "language")) {
+    if (std::optional<text::Language> language = text::language_named(*kept)) return *language;
+  }
+  const std::string language = environment("LANGUAGE"), lc_all = environment("LC_ALL"),
+                    lc_messages = environment("LC_MESSAGES"), lang = environment("LANG");
+  return text::language_of_environment({language, lc_all, lc_messages, lang});
 }
 
 // The recording of this session, begun on the save as it was before the game started; nothing
@@ -111,8 +120,8 @@ std::optional<record::Recorder> start_recording(qt::UserSettings& settings,
                                                 const state::GameFolders& folders,
                                                 std::uint64_t seed, std::string save_sha256) {
   if (settings.value("record", "enabled") == "false") return std::nullopt;
-  record::RunHeader header{ZANDORIA_VERSION, seed, current_language(), std::move(save_sha256),
-                           record::data_sha256(folders.data)};
+  record::RunHeader header{ZANDORIA_VERSION, seed, std::string(text::name_of(text::language())),
+                           std::move(save_sha256), record::data_sha256(folders.data)};
   return std::optional<record::Recorder>(std::in_place, record::runs_folder(folders.save), header,
                                          std::cerr);
 }
@@ -138,18 +147,22 @@ int main(int argc, char** argv) {
     std::cerr << "zandoria: no score file written: " << failure << "\n";
     return 1;
   }
-  const std::optional<int> asked_zoom = std::get<qt::RunOptions>(command_line).zoom;
+  const qt::RunOptions& options = std::get<qt::RunOptions>(command_line);
   // The font configuration is read on another thread while the window system connects. The
   // sound output opens once the main window is on the screen.
   std::thread font_configuration(qt::read_font_configuration);
   QApplication qapp(argc, argv);
   font_configuration.join();
   qt::UserSettings settings(qt::user_settings_file(), std::cerr);
+  if (std::optional<std::string> refused =
+          state::use_language(folders.data, chosen_language(options.language, settings))) {
+    std::cerr << "zandoria: " << *refused << "\n";
+  }
   // The player's own keys and pad buttons, before any window binds the keys.
   qt::use_key_settings([&settings](std::string_view section,
                                    std::string_view key) { return settings.value(section, key); },
                        std::cerr);
-  qt::QtUi ui(sjis::lit("すやりん"));
+  qt::QtUi ui(text::tr("すやりん"));
   ui.set_hurry_on_shift(true);
   // The sound's notifications reach the game between handlers, never inside one's pauses.
   audio::OpeningSound sound([&ui](std::function<void()> closure) { ui.post(std::move(closure)); });
@@ -167,7 +180,7 @@ int main(int argc, char** argv) {
   int status = 0;
   {
     game::Application app(platform);
-    ui.set_zoom(asked_zoom ? *asked_zoom : settings.zoom().value_or(1));
+    ui.set_zoom(options.zoom ? *options.zoom : settings.zoom().value_or(1));
     ui.set_on_zoom_chosen([&settings](int zoom) { settings.remember_zoom(zoom); });
     state::make_player_folder(folders);
     const std::filesystem::path save = state::save_file(folders.save);

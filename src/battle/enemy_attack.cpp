@@ -2,23 +2,24 @@
 
 #include <string>
 
-#include "base/sjis.h"
+#include "base/translation.h"
+#include "state/shown_texts.h"
 #include "window/colors.h"
 #include "window/tform1.h"
 
 namespace window {
 namespace {
 
-using sjis::lit;
+using text::tr;
 
 }  // namespace
 
 void TForm1::enemy_attack() {
-  show_msg(game_.enemy.name + lit("の攻撃"));
+  show_msg(tr("%1の攻撃", {state::shown_enemy_name(game_)}));
   int d = game_.enemy.lv + platform_.random.below(3);
   int r = platform_.random.below(31);
   if (r == 0) {
-    show_msg(lit("クリティカル!!"));
+    show_msg(tr("クリティカル!!"));
     d = 2 * d + 1;
   } else if (r <= 3) {
     // A miss leaves the status panel to the next timer tick.
@@ -26,7 +27,7 @@ void TForm1::enemy_attack() {
     return;
   }
   blink_message_line(colors::kRed);
-  show_msg(std::to_string(d) + lit("ダメージくらった"));
+  show_msg(tr("%1ダメージくらった", {std::to_string(d)}));
   my.hp -= d;
   refresh_status();
 }

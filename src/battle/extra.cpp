@@ -4,16 +4,17 @@
 #include <string>
 #include <utility>
 
-#include "base/sjis.h"
+#include "base/translation.h"
 #include "state/jobs.h"
 #include "state/media_files.h"
 #include "state/road.h"
+#include "state/shown_texts.h"
 #include "window/tform1.h"
 
 namespace window {
 namespace {
 
-using sjis::lit;
+using text::tr;
 
 constexpr int kExtraCost = 5;
 
@@ -28,30 +29,31 @@ void TForm1::hatena_bClick() {
   if (my.job == state::job::kWizard) {
     my.mp -= kExtraCost;
     play_se(state::se::sword2);
-    show_msg(lit("＞イリューガ"));
+    show_msg(tr("＞イリューガ"));
     flash_cg();
     hit_enemy(2 * my.lv + my.job_lv.get(state::job::kWizard) + platform_.random.below(2));
   } else if (my.job == state::job::kShadow) {
     my.mp -= kExtraCost;
     play_se(state::se::sword2);
-    show_msg(lit("＞竜言語魔法"));
+    show_msg(tr("＞竜言語魔法"));
     flash_cg();
     // The HP the player has lost.
     std::int32_t damage = my.max_hp - my.hp;
-    show_msg(my.name + lit("のダメージ分、") + std::to_string(damage) + lit("ダメージHit!"));
+    show_msg(tr("%1のダメージ分、%2ダメージHit!",
+                {state::shown_player_name(my.name), std::to_string(damage)}));
     game_.enemy.hp -= damage;
   } else if (my.job == state::job::kTrickster) {
     my.mp -= kExtraCost;
     play_se(state::se::sword2);
-    show_msg(lit("＞いたずら"));
+    show_msg(tr("＞いたずら"));
     flash_black();
     // Never ends a fight by itself: the enemy receives the living player's HP.
     std::swap(my.hp, game_.enemy.hp);
-    show_msg(lit("敵のＨＰと自分のＨＰを入れ替えてしまった!!"));
+    show_msg(tr("敵のＨＰと自分のＨＰを入れ替えてしまった!!"));
     if (platform_.random.below(2) == 0) my.point += my.job_lv.get(state::job::kTrickster) / 2;
   } else {
     // Nothing is spent and the enemy does not answer.
-    moji_l.set_text(lit("使えません。"));
+    moji_l.set_text(tr("使えません。"));
     play_se(state::se::but);
     return;
   }
@@ -66,8 +68,8 @@ void TForm1::warp() {
   for (int k = 0; k <= state::kLastClearedPlot; ++k) {
     if (my.land.get(k) == state::owned) target = k;
   }
-  toolkit::Answer answer = platform_.ui.confirm(lit("一番先の所有地は、") + std::to_string(target) +
-                                                lit("ｍ地点ですが、そこまでワープしますか？"));
+  toolkit::Answer answer = platform_.ui.confirm(
+      tr("一番先の所有地は、%1ｍ地点ですが、そこまでワープしますか？", {std::to_string(target)}));
   if (answer == toolkit::Answer::no) {
     play_se(state::se::but);
     return;
@@ -76,7 +78,7 @@ void TForm1::warp() {
   flash_black();
   my.mp -= kExtraCost;
   my.dist = target;
-  show_msg(std::to_string(target) + lit("ｍ地点へとワープした!!"));
+  show_msg(tr("%1ｍ地点へとワープした!!", {std::to_string(target)}));
   refresh_status();
 }
 

@@ -4,12 +4,13 @@
 #include <cstdint>
 #include <string>
 
-#include "base/sjis.h"
+#include "base/translation.h"
 #include "state/enemies.h"
 #include "state/jobs.h"
 #include "state/media_files.h"
 #include "state/paths.h"
 #include "state/road.h"
+#include "state/shown_texts.h"
 #include "state/story.h"
 #include "window/picture_area.h"
 #include "window/tform1.h"
@@ -17,7 +18,7 @@
 namespace window {
 namespace {
 
-using sjis::lit;
+using text::tr;
 
 constexpr toolkit::Rect kShrunkPicture = {5, 5, 95, 95};
 constexpr int kAnimationFrames = 51;
@@ -46,12 +47,12 @@ void TForm1::win() {
   play_se(state::se::win);
   shrink_picture();
   cg.clear();
-  show_msg(lit("敵をたおした!"));
+  show_msg(tr("敵をたおした!"));
   win_experience();
   win_money();
   lv_up();
   if (game_.enemy_no == state::kVisitor) {
-    show_msg(lit("転生石を1コ拾った!!"));
+    show_msg(tr("転生石を1コ拾った!!"));
     my.ten += 1;
     my.point += 1;
   }
@@ -78,7 +79,7 @@ void TForm1::win_experience() {
   } else {
     c = 50 + random.below(50);
   }
-  show_msg(lit("ＥＸＰ　＋") + std::to_string(c) + " !!");
+  show_msg(tr("ＥＸＰ　＋%1 !!", {std::to_string(c)}));
   my.exp += c;
   refresh_status();
 }
@@ -86,7 +87,7 @@ void TForm1::win_experience() {
 void TForm1::win_money() {
   std::int32_t m = 10 * game_.enemy.lv;
   if (my.job == state::job::kSpecial) m *= my.job_lv.get(state::job::kSpecial);
-  show_msg(lit("お金　＋") + std::to_string(m) + lit("円!!"));
+  show_msg(tr("お金　＋%1円!!", {std::to_string(m)}));
   my.gold += m;
   refresh_status();
 }
@@ -98,12 +99,12 @@ void TForm1::win_job_level() {
   // QUIRK(mended): A job number from outside the table of job levels has no level to raise.
   if (!drawn || job == state::job::kNone || !my.job_lv.holds(job)) return;
   if (my.job_lv.get(job) >= state::job::kMasteredLevel) return;
-  const std::string& name = game_.jobs.get(job);
-  show_msg(lit("【") + name + lit("】としてのJOBレベルが上がった!"));
+  const std::string& name = state::shown_job(game_, job);
+  show_msg(tr("【%1】としてのJOBレベルが上がった!", {name}));
   my.job_lv.set(job, my.job_lv.get(job) + 1);
   my.point += job * 10 * my.job_lv.get(job);
   if (my.job_lv.get(job) == state::job::kMasteredLevel) {
-    show_msg(moji_l.text() + "\r" + lit("【") + name + lit("】をマスターした。"));
+    show_msg(moji_l.text() + "\r" + tr("【%1】をマスターした。", {name}));
   }
 }
 
@@ -125,30 +126,30 @@ void TForm1::die() {
   play_se(state::se::die);
   if (rises(my.job, platform_.random)) {
     // QUIRK(kept): The fight goes on with the player at 0 HP or below.
-    show_msg(lit("死んでしまったぞ・・・!"));
-    show_msg(moji_l.text() + "\r" + lit("・・・・ネクロマンスの力で復活した！！"));
+    show_msg(tr("死んでしまったぞ・・・!"));
+    show_msg(moji_l.text() + "\r" + tr("・・・・ネクロマンスの力で復活した！！"));
     return;
   }
   // QUIRK(mended): Without its picture the death goes on with all its losses.
   if (bak.load(state::cg_file(platform_.base_dir, state::pic::die))) grow_picture();
-  show_msg(lit("死んでしまったぞ・・・!"));
+  show_msg(tr("死んでしまったぞ・・・!"));
   cg.clear();
   if (rises(my.job, platform_.random)) {
     flash_black();
-    show_msg(lit("なんと魔の力により復活を遂げた!!"));
+    show_msg(tr("なんと魔の力により復活を遂げた!!"));
     my.hp = my.max_hp / 5;
     leave_battle();
     return;
   }
-  show_msg(lit("お金を半分うしなった..."));
+  show_msg(tr("お金を半分うしなった..."));
   my.gold -= my.gold / 2;
   std::int32_t here = my.land.get(my.dist);
   if (here == state::owned || here == state::temple) {
     my.land.set(my.dist, state::lawless);
-    show_msg(moji_l.text() + "\r" + lit("ここの土地が無法地帯へと戻ってしまった。"));
+    show_msg(moji_l.text() + "\r" + tr("ここの土地が無法地帯へと戻ってしまった。"));
     my.point -= 5;
   }
-  show_msg(lit("5m戻されてしまった。"));
+  show_msg(tr("5m戻されてしまった。"));
   // QUIRK(mended): Compared before subtracting, so that the lowest positions of an edited save
   // do not wrap round to the highest.
   my.dist = my.dist <= kMetresBackAtDeath ? state::kFirstMetre : my.dist - kMetresBackAtDeath;

@@ -2,14 +2,14 @@
 
 #include <string>
 
-#include "base/sjis.h"
+#include "base/translation.h"
 #include "state/media_files.h"
 #include "window/tform1.h"
 
 namespace window {
 namespace {
 
-using sjis::lit;
+using text::tr;
 
 constexpr int kExpPerLevel = 100;
 constexpr int kMagicMp = 3;
@@ -29,19 +29,18 @@ void TForm1::lv_up() {
     std::int32_t b = platform_.random.below(2);
     my.max_mp += b;
     // QUIRK(kept): The MP line shows also when it grew by 0.
-    show_msg(lit("LVup!!\rHPが") + std::to_string(a) + lit("増えた") + "\r" + lit("MPが") +
-             std::to_string(b) + lit("増えた"));
+    show_msg(tr("LVup!!\rHPが%1増えた\rMPが%2増えた", {std::to_string(a), std::to_string(b)}));
     my.point += 2;
   }
   if (my.max_mp >= kMagicMp && my.magic == 0) {
     play_se(state::se::lvup);
-    show_msg(lit("なんと魔法を覚えた!!"));
+    show_msg(tr("なんと魔法を覚えた!!"));
     my.magic = 1;
     my.point += 20;
   }
   if (my.max_mp >= kExtraMp && my.extra == 0) {
     play_se(state::se::lvup);
-    show_msg(lit("なんとエクストラを覚えた!!"));
+    show_msg(tr("なんとエクストラを覚えた!!"));
     my.extra = 1;
     my.point += 50;
   }

@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "base/sjis.h"
+#include "base/translation.h"
 #include "state/jobs.h"
 #include "state/media_files.h"
 #include "window/tform1.h"
@@ -10,7 +10,7 @@
 namespace window {
 namespace {
 
-using sjis::lit;
+using text::tr;
 
 constexpr int kHealCost = 2;
 
@@ -38,7 +38,7 @@ void TForm1::magic_bClick() {
 bool TForm1::refuse_without_mp(int cost) {
   if (my.mp >= cost) return false;
   play_se(state::se::but);
-  moji_l.set_text(lit("MPが足りません"));
+  moji_l.set_text(tr("MPが足りません"));
   return true;
 }
 
@@ -49,7 +49,7 @@ void TForm1::heal() {
     amount = 10 + my.job_lv.get(state::job::kSister) + platform_.random.below(2);
   if (my.job == state::job::kAngel)
     amount = 15 + my.job_lv.get(state::job::kAngel) + platform_.random.below(2);
-  show_msg(lit("体力を") + std::to_string(amount) + lit("回復した"));
+  show_msg(tr("体力を%1回復した", {std::to_string(amount)}));
   my.hp += amount;
   refresh_status();
 }

@@ -4,7 +4,7 @@
 #include <iterator>
 #include <string>
 
-#include "base/sjis.h"
+#include "base/translation.h"
 #include "state/jobs.h"
 #include "state/media_files.h"
 #include "window/colors.h"
@@ -13,7 +13,7 @@
 namespace window {
 namespace {
 
-using sjis::lit;
+using text::tr;
 
 constexpr int kSlashPenWidth = 3;
 // Paints the whole picture black; the pen's border falls outside the visible 100 x 100.
@@ -36,7 +36,7 @@ void TForm1::ken_bClick() {
   slash();
   if (game_.in_battle == 0) {
     c.rectangle(kBeyondPicture);
-    moji_l.set_text(lit("剣をふってみた"));
+    moji_l.set_text(tr("剣をふってみた"));
     return;
   }
   draw_bak();
@@ -69,13 +69,13 @@ void TForm1::sword_blow() {
   int d = 0;
   if (r == 9) {
     d = 3 * my.lv + 1 + platform_.random.below(3);
-    show_msg(lit("クリティカル!!"));
+    show_msg(tr("クリティカル!!"));
   } else {
     d = my.lv + platform_.random.below(3);
     if (my.job == state::job::kKnight) d += d / 4 + 1 + my.job_lv.get(state::job::kKnight);
     if (my.job == state::job::kArthur) d += d / 3 + 2 + my.job_lv.get(state::job::kArthur);
     if (my.job == state::job::kFistFighter && platform_.random.below(5) == 0) {
-      show_msg(lit("クリティカル!!"));
+      show_msg(tr("クリティカル!!"));
       d = 3 * my.lv + 1 + platform_.random.below(3);
     }
   }
@@ -91,7 +91,7 @@ void TForm1::second_blow() {
 
 // QUIRK(kept): The enemy's HP is not clamped: it may go below 0.
 void TForm1::hit_enemy(int damage) {
-  show_msg(std::to_string(damage) + lit("ダメージHit!"));
+  show_msg(tr("%1ダメージHit!", {std::to_string(damage)}));
   game_.enemy.hp -= damage;
 }
 

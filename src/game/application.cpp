@@ -1,7 +1,7 @@
 #include "game/application.h"
 
 #include "base/file_error.h"
-#include "base/sjis.h"
+#include "base/translation.h"
 
 namespace game {
 
@@ -10,13 +10,13 @@ Application::Application(toolkit::Platform& platform) : platform_(platform) {}
 bool Application::start() {
   base::FolderLock::Result locked = save_lock_.lock(platform_.save_dir);
   if (locked == base::FolderLock::Result::taken) {
-    platform_.ui.error_box(sjis::lit("ザンドリアはすでに起動しています。"));
+    platform_.ui.error_box(text::tr("ザンドリアはすでに起動しています。"));
     return false;
   }
   if (locked == base::FolderLock::Result::unavailable) {
     platform_.ui.error_box(
-        sjis::lit("セーブするフォルダをロックできないため、ザンドリアを起動できません（") +
-        base::io_error_text(save_lock_.error_number()) + sjis::lit("）。"));
+        text::tr("セーブするフォルダをロックできないため、ザンドリアを起動できません（%1）。",
+                 {base::io_error_text(save_lock_.error_number())}));
     return false;
   }
   form1_ = std::make_unique<window::TForm1>(platform_, game_);

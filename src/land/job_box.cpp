@@ -1,6 +1,6 @@
 // The buttons of the reincarnation box: one per job, and "戻る" to close the box.
 
-#include "base/sjis.h"
+#include "base/translation.h"
 #include "state/media_files.h"
 #include "window/tform1.h"
 
@@ -49,7 +49,7 @@ void TForm1::job_ex_bClick() {
 void TForm1::Button14Click() {
   play_se(state::se::but);
   job_box.set_visible(false);
-  moji_l.set_text(sjis::lit("どうしますか？"));
+  moji_l.set_text(text::tr("どうしますか？"));
 }
 
 }  // namespace window

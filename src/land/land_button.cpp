@@ -3,22 +3,22 @@
 
 #include <string>
 
-#include "base/sjis.h"
+#include "base/translation.h"
 #include "state/media_files.h"
 #include "window/tform1.h"
 
 namespace window {
 
-using sjis::lit;
+using text::tr;
 
 void TForm1::tochi_bClick() {
   play_se(state::se::key);
   const std::string caption = tochi_b.text();
-  if (caption == lit("この土地を買う")) {
+  if (caption == tr("この土地を買う")) {
     buy_land();
-  } else if (caption == lit("宿を取る(-") + std::to_string(my.lv) + lit("円)")) {
+  } else if (caption == tr("宿を取る(-%1円)", {std::to_string(my.lv)})) {
     stay_at_inn();
-  } else if (caption == lit("転生")) {
+  } else if (caption == tr("転生")) {
     open_temple();
   }
 }

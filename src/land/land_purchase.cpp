@@ -4,7 +4,7 @@
 #include <cstdint>
 #include <string>
 
-#include "base/sjis.h"
+#include "base/translation.h"
 #include "state/media_files.h"
 #include "state/road.h"
 #include "window/tform1.h"
@@ -12,8 +12,8 @@
 namespace window {
 namespace {
 
-using sjis::lit;
 using state::kRoadEnd;
+using text::tr;
 
 constexpr std::int32_t kPointsForLand = 5;
 constexpr std::int32_t kPointsForTemple = 50;
@@ -45,8 +45,8 @@ void TForm1::buy_land() {
   // 1, 2. Within land the price runs from 1 to 1537 円.
   std::int32_t price = price_of_plot(my.dist);
   std::string dist = std::to_string(my.dist);
-  toolkit::Answer answer = platform_.ui.confirm(dist + lit("ｍ地点です。ここの土地を買いますか？") +
-                                                "\r" + std::to_string(price) + lit("円"));
+  toolkit::Answer answer = platform_.ui.confirm(
+      tr("%1ｍ地点です。ここの土地を買いますか？\r%2円", {dist, std::to_string(price)}));
   // 3.
   if (answer == toolkit::Answer::no) {
     play_se(state::se::but);
@@ -54,7 +54,7 @@ void TForm1::buy_land() {
   }
   // 4.
   if (my.gold < price) {
-    moji_l.set_text(lit("お金が足りません"));
+    moji_l.set_text(tr("お金が足りません"));
     play_se(state::se::but);
     return;
   }
@@ -65,20 +65,20 @@ void TForm1::buy_land() {
   refresh_status();
   form.repaint();
   // 6.
-  show_msg(dist + lit("ｍ地点の土地を買った。") + "\r" +
-           lit("(次回よりここで宿を取ったりできるようになりました。)"));
+  show_msg(
+      tr("%1ｍ地点の土地を買った。\r(次回よりここで宿を取ったりできるようになりました。)", {dist}));
   my.point += kPointsForLand;
   // 7.
   if (temple_lies_at(my.dist)) {
     my.land.set(my.dist, state::temple);
     refresh_status();
     form.repaint();
-    show_msg(lit("なんと、この土地から神殿を発見した。"));
+    show_msg(tr("なんと、この土地から神殿を発見した。"));
     my.point += kPointsForTemple;
   }
   // 8.
   if (stone_lies_at(my.dist)) {
-    show_msg(lit("なんと、地面の下から転生石を1コ発見した!!"));
+    show_msg(tr("なんと、地面の下から転生石を1コ発見した!!"));
     my.ten += 1;
     my.point += kPointsForStone;
   }

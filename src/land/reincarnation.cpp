@@ -5,14 +5,15 @@
 #include <cstdint>
 #include <string>
 
-#include "base/sjis.h"
+#include "base/translation.h"
 #include "state/media_files.h"
+#include "state/shown_texts.h"
 #include "window/tform1.h"
 
 namespace window {
 namespace {
 
-using sjis::lit;
+using text::tr;
 
 struct JobPrice {
   std::int32_t stones;
@@ -38,7 +39,7 @@ constexpr std::array<JobPrice, 14> kJobPrices = {{
 }};
 
 std::string too_few_stones_text(std::int32_t stones) {
-  return lit("転生石が足りません。（転生石が") + std::to_string(stones) + lit("個必要です）");
+  return tr("転生石が足りません。（転生石が%1個必要です）", {std::to_string(stones)});
 }
 
 }  // namespace
@@ -46,7 +47,7 @@ std::string too_few_stones_text(std::int32_t stones) {
 void TForm1::reincarnate(int n) {
   const JobPrice& price = kJobPrices.at(static_cast<std::size_t>(n));
   play_se(state::se::key);
-  if (platform_.ui.confirm(lit("転生しますか？")) == toolkit::Answer::no) {
+  if (platform_.ui.confirm(tr("転生しますか？")) == toolkit::Answer::no) {
     play_se(state::se::but);
     return;
   }
@@ -56,7 +57,8 @@ void TForm1::reincarnate(int n) {
     return;
   }
   my.job = n;
-  show_msg(my.name + lit("は【") + game_.jobs.get(n) + lit("】に転生を遂げた。"));
+  show_msg(tr("%1は【%2】に転生を遂げた。",
+              {state::shown_player_name(my.name), state::shown_job(game_, n)}));
   play_se(state::se::next);
   my.ten -= price.stones;
   my.point += price.points;

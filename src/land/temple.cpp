@@ -3,14 +3,15 @@
 
 #include <cstdint>
 
-#include "base/sjis.h"
+#include "base/translation.h"
 #include "state/media_files.h"
+#include "state/shown_texts.h"
 #include "window/tform1.h"
 
 namespace window {
 namespace {
 
-using sjis::lit;
+using text::tr;
 
 constexpr std::int32_t kUpperJobsFrom = 70;  // metre
 constexpr std::int32_t kSpecialJobLevels = 60;
@@ -34,8 +35,8 @@ void TForm1::open_temple() {
   job_box.move(0, 0);
   play_se(state::se::key);
   // QUIRK(kept): "貴方なた" spelled as the game spells it.
-  moji_l.set_text(lit("どの人生を送りますか？\r貴方なたは今【") + game_.jobs.get(my.job) +
-                  lit("】です。"));
+  moji_l.set_text(
+      tr("どの人生を送りますか？\r貴方なたは今【%1】です。", {state::shown_job(game_, my.job)}));
   job_box.set_visible(true);
   job_b.set_visible(my.dist >= kUpperJobsFrom);
   job_ex_b.set_visible(sum_of_job_levels_1_to_12(my) >= kSpecialJobLevels);

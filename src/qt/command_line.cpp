@@ -3,6 +3,7 @@
 #include <QCommandLineOption>
 #include <QCommandLineParser>
 
+#include "base/language_choice.h"
 #include "qt/keys.h"
 #include "qt/zoom.h"
 
@@ -25,7 +26,7 @@ UsageError usage_error(const QString& what) {
 }  // namespace
 
 QString usage_line() {
-  return QStringLiteral("usage: zandoria [--zoom N] [--export-score FILE]\n");
+  return QStringLiteral("usage: zandoria [--zoom N] [--language ja|en] [--export-score FILE]\n");
 }
 
 CommandLine read_command_line(const QStringList& arguments, const QString& description,
@@ -45,18 +46,34 @@ CommandLine read_command_line(const QStringList& arguments, const QString& descr
       QStringLiteral("Writes the score file (the submission file and the recorded sessions since "
                      "the last NEW GAME) to FILE, for zandoria-replay --verify-score."),
       QStringLiteral("FILE"));
-  parser.addOptions({help, version_option, zoom_option, export_option});
+  const QCommandLineOption language_option(
+      QStringLiteral("language"),
+      QStringLiteral("Plays in Japanese (ja) or English (en) for this run."),
+      QStringLiteral("ja|en"));
+  parser.addOptions({help, version_option, zoom_option, language_option, export_option});
   if (!parser.parse(arguments)) return usage_error(parser.errorText());
   if (parser.isSet(help)) return Answer{parser.helpText() + QChar(u'\n') + keys_help()};
   if (parser.isSet(version_option)) return Answer{QStringLiteral("zandoria %1\n").arg(version)};
   if (parser.isSet(export_option)) return ExportScore{parser.value(export_option)};
-  if (!parser.isSet(zoom_option)) return RunOptions{};
-  const QString asked = parser.value(zoom_option);
-  if (std::optional<int> zoom = zoom_named_by(asked)) return RunOptions{zoom};
-  return usage_error(QStringLiteral("--zoom takes a whole number from %1 to %2, not \"%3\"")
-                         .arg(kMinZoom)
-                         .arg(kMaxZoom)
-                         .arg(asked));
+  RunOptions options;
+  if (parser.isSet(zoom_option)) {
+    const QString asked = parser.value(zoom_option);
+    options.zoom = zoom_named_by(asked);
+    if (!options.zoom) {
+      return usage_error(QStringLiteral("--zoom takes a whole number from %1 to %2, not \"%3\"")
+                             .arg(kMinZoom)
+                             .arg(kMaxZoom)
+                             .arg(asked));
+    }
+  }
+  if (parser.isSet(language_option)) {
+    const QString asked = parser.value(language_option);
+    options.language = text::language_named(asked.toStdString());
+    if (!options.language) {
+      return usage_error(QStringLiteral("--language takes ja or en, not \"%1\"").arg(asked));
+    }
+  }
+  return options;
 }
 
 }  // namespace qt

@@ -1,5 +1,6 @@
 #pragma once
-// The command line: `--zoom N` for one run, `--help`, `--version` and `--export-score FILE`.
+// The command line: `--zoom N` and `--language ja|en` for one run, `--help`, `--version` and
+// `--export-score FILE`.
 // Reading it decides what the program does; main prints and ends.
 
 #include <QString>
@@ -7,11 +8,15 @@
 #include <optional>
 #include <variant>
 
+#include "base/translation.h"
+
 namespace qt {
 
-// Start the game: at the zoom N of `--zoom N` (a whole number from 1 to 4) when given.
+// Start the game: at the zoom N of `--zoom N` (a whole number from 1 to 4) when given, in the
+// language of `--language ja|en` when given.
 struct RunOptions {
   std::optional<int> zoom;
+  std::optional<text::Language> language;
 };
 
 // --help or --version: the text for standard output, and the program ends with status 0.

@@ -7,6 +7,9 @@
 #include <QStringList>
 #include <utility>
 
+#include "base/translation.h"
+#include "qt/display_text.h"
+
 namespace qt {
 
 namespace {
@@ -93,11 +96,11 @@ QString question_lines(const QString& question, const QFontMetrics& metrics) {
 
 toolkit::Answer ask_confirmation(QWidget* parent, const QString& question) {
   ConfirmationBox box(parent);
-  box.setWindowTitle(QStringLiteral("確認"));
+  box.setWindowTitle(display_text(text::tr("確認")));
   box.setIcon(QMessageBox::Question);
   box.setText(question_lines(question, box.fontMetrics()));
-  QPushButton* yes = box.addButton(QStringLiteral("はい"), QMessageBox::YesRole);
-  QPushButton* no = box.addButton(QStringLiteral("いいえ"), QMessageBox::NoRole);
+  QPushButton* yes = box.addButton(display_text(text::tr("はい")), QMessageBox::YesRole);
+  QPushButton* no = box.addButton(display_text(text::tr("いいえ")), QMessageBox::NoRole);
   box.setDefaultButton(yes);
   // Y and N answer too, as players of such games expect; the captions stay as they are.
   yes->setShortcut(QKeySequence(Qt::Key_Y));

@@ -27,12 +27,11 @@ LineMetrics line_metrics(const QFont& font) {
   return LineMetrics{height, baseline};
 }
 
-// Draws one paragraph (a text without line breaks) from the line `first_line` on; gives the
+// Lays out one paragraph (a text without line breaks) from the line `first_line` on; gives the
 // number of lines it took. Wrapped lines break between words, and inside a word too long for a
 // line, as Japanese text breaks between any two characters.
-int draw_paragraph(QPainter& painter, const QString& paragraph, const QFont& font, int width,
-                   bool word_wrap, bool centred, int first_line, LineMetrics metrics) {
-  QTextLayout layout(paragraph, font, painter.device());
+int lay_out_paragraph(QTextLayout& layout, int width, bool word_wrap, bool centred, int first_line,
+                      LineMetrics metrics) {
   QTextOption option;
   option.setWrapMode(word_wrap ? QTextOption::WrapAtWordBoundaryOrAnywhere : QTextOption::NoWrap);
   layout.setTextOption(option);
@@ -46,8 +45,15 @@ int draw_paragraph(QPainter& painter, const QString& paragraph, const QFont& fon
     ++lines;
   }
   layout.endLayout();
-  draw_text(painter, layout, QPointF(0, 0));
   return std::max(lines, 1);
+}
+
+int draw_paragraph(QPainter& painter, const QString& paragraph, const QFont& font, int width,
+                   bool word_wrap, bool centred, int first_line, LineMetrics metrics) {
+  QTextLayout layout(paragraph, font, painter.device());
+  int lines = lay_out_paragraph(layout, width, word_wrap, centred, first_line, metrics);
+  draw_text(painter, layout, QPointF(0, 0));
+  return lines;
 }
 
 }  // namespace
@@ -92,6 +98,33 @@ void LabelWidget::paintEvent(QPaintEvent*) {
     line += draw_paragraph(painter, paragraph, font_, area.width(), word_wrap_, centred_, line,
                            metrics);
   }
+}
+
+int LabelWidget::line_count() const {
+  const int width = this->width() / zoom_of(*this);
+  int lines = 0;
+  for (const QString& paragraph : text_.split(QChar(u'\n'))) {
+    QTextLayout layout(paragraph, font_);
+    lines += lay_out_paragraph(layout, width, word_wrap_, centred_, lines, line_metrics(font_));
+  }
+  return lines;
+}
+
+int LabelWidget::widest_line() const {
+  const int width = this->width() / zoom_of(*this);
+  qreal widest = 0;
+  for (const QString& paragraph : text_.split(QChar(u'\n'))) {
+    QTextLayout layout(paragraph, font_);
+    lay_out_paragraph(layout, width, word_wrap_, centred_, 0, line_metrics(font_));
+    for (int i = 0; i < layout.lineCount(); ++i) {
+      widest = std::max(widest, layout.lineAt(i).naturalTextWidth());
+    }
+  }
+  return qCeil(widest);
+}
+
+int LabelWidget::visible_lines() const {
+  return height() / zoom_of(*this) / line_metrics(font_).height;
 }
 
 QtLabel::QtLabel(const toolkit::LabelSpec& spec, QWidget& parent)

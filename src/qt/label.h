@@ -20,6 +20,11 @@ class LabelWidget final : public QWidget, public Zoomable {
   void set_text(const QString& text);
   void set_background(std::optional<QColor> background);
   void set_font_color(const QColor& color);
+  // The lines its text takes at zoom 1, the width of its widest line, and the most lines its
+  // height shows.
+  int line_count() const;
+  int widest_line() const;
+  int visible_lines() const;
 
  protected:
   void paintEvent(QPaintEvent* event) override;

@@ -2,6 +2,7 @@
 
 #include <QBuffer>
 #include <QDirIterator>
+#include <QFile>
 #include <QImageReader>
 #include <QPixmap>
 #include <QSize>
@@ -9,6 +10,7 @@
 #include <string>
 
 #include "base/file_io.h"
+#include "base/translation.h"
 
 namespace qt {
 
@@ -67,9 +69,15 @@ QImage decode_picture(const std::string& bytes, const QByteArray& format) {
 
 QImage stored_picture(const QString& pictures, const std::string& name) {
   if (name.empty()) return {};
-  QImageReader reader(
-      pictures + QStringLiteral("/") + QString::fromStdString(name) + QStringLiteral(".bmp"),
-      "bmp");
+  const QString file = QStringLiteral("/") + QString::fromStdString(name) + QStringLiteral(".bmp");
+  QString path = pictures + file;
+  if (text::language() == text::Language::kEnglish) {
+    const qsizetype last = pictures.lastIndexOf(QChar(u'/'));
+    const QString english =
+        pictures.left(last + 1) + QStringLiteral("en/") + pictures.mid(last + 1) + file;
+    if (QFile::exists(english)) path = english;
+  }
+  QImageReader reader(path, "bmp");
   only_by_format(reader);
   return as_drawn(reader.read());
 }

@@ -28,7 +28,9 @@ QImage decode_picture(const std::string& bytes, const QByteArray& format);
 inline const QString kStoredPictures = QStringLiteral(":/ui");
 
 // The picture stored under the name in the folder: <pictures>/<name>.bmp; a null image when
-// the name is empty or there is no such picture.
+// the name is empty or there is no such picture. While the game speaks English, the English
+// edition's drawing comes first where there is one: <parent>/en/<folder>/<name>.bmp beside the
+// folder (":/en/ui" for ":/ui").
 QImage stored_picture(const QString& pictures, const std::string& name);
 
 // The folder of the game's icon built into the executable, laid out as an icon theme

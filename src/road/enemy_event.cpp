@@ -4,6 +4,7 @@
 #include <string>
 
 #include "base/sjis.h"
+#include "base/translation.h"
 #include "state/enemies.h"
 #include "state/media_files.h"
 #include "window/tform1.h"
@@ -12,7 +13,7 @@ namespace window {
 
 namespace {
 
-using sjis::lit;
+using text::tr;
 
 constexpr std::int32_t kOwnedLandRoll = 3;
 
@@ -34,7 +35,7 @@ void TForm1::enemy_event() {
     return;
   }
   if (!any_named_enemy(game_)) return;
-  enter_battle(lit("敵があらわれた!!"));
+  enter_battle(tr("敵があらわれた!!"));
   std::int32_t enemy_no = platform_.random.below(my.dist / 10);
   while (game_.enemies.get(enemy_no).name.empty()) {
     enemy_no = platform_.random.below(state::kNamedEnemies);
@@ -45,8 +46,8 @@ void TForm1::enemy_event() {
 
 // Comes on any land; beating it brings a reincarnation stone.
 void TForm1::visitor_event() {
-  enter_battle(lit("Ｍｒ．ｕｆｏがアラワレタ!!"));
-  face_enemy(state::kVisitor, state::pic::ufo, lit("Ｍｒ．ｕｆｏ"), my.lv + 1);
+  enter_battle(tr("Ｍｒ．ｕｆｏがアラワレタ!!"));
+  face_enemy(state::kVisitor, state::pic::ufo, sjis::lit(state::kVisitorName), my.lv + 1);
 }
 
 }  // namespace window

@@ -2,7 +2,7 @@
 
 #include <cstdint>
 
-#include "base/sjis.h"
+#include "base/translation.h"
 #include "state/media_files.h"
 #include "state/road.h"
 #include "state/story.h"
@@ -12,8 +12,8 @@ namespace window {
 
 namespace {
 
-using sjis::lit;
 using state::kFirstMetre;
+using text::tr;
 
 constexpr std::int32_t kThrownBackTo = 50;
 
@@ -23,13 +23,13 @@ constexpr std::int32_t kThrownBackTo = 50;
 void TForm1::arrive_at_inn() {
   my.dist = kFirstMetre;
   back_b.set_visible(false);
-  show_msg(lit("宿屋に到着した。"));
-  show_msg(lit("zzZZZ...."));
+  show_msg(tr("宿屋に到着した。"));
+  show_msg(tr("zzZZZ...."));
   flash_blue();
   my.hp = my.max_hp;
   my.mp = my.max_mp;
   refresh_status();
-  show_msg(lit("回復した!"));
+  show_msg(tr("回復した!"));
   play_se(state::se::sleep);
 }
 
@@ -46,9 +46,9 @@ void TForm1::reach_road_end() {
     tochi_b.set_visible(false);
     return;
   }
-  show_msg(lit("ここに辿りつくにはまだ早すぎたようだ・・・・"));
+  show_msg(tr("ここに辿りつくにはまだ早すぎたようだ・・・・"));
   play_se(state::se::one);
-  show_msg(lit("50ｍまで戻されてしまった!!"));
+  show_msg(tr("50ｍまで戻されてしまった!!"));
   my.dist = kThrownBackTo;
 }
 

@@ -5,7 +5,7 @@
 #include <cstdint>
 #include <string>
 
-#include "base/sjis.h"
+#include "base/translation.h"
 #include "state/jobs.h"
 #include "state/media_files.h"
 #include "state/road.h"
@@ -16,8 +16,8 @@ namespace window {
 
 namespace {
 
-using sjis::lit;
 using state::kFirstMetre;
+using text::tr;
 
 constexpr std::int32_t kEscapeRoll = 5;
 constexpr std::int32_t kFallRoll = 20;
@@ -36,22 +36,22 @@ std::int32_t thrown_back(std::int32_t dist, std::int32_t n) {
 
 void TForm1::trap_event() {
   show_pic(state::pic::otosi);
-  show_msg(lit("落とし穴だ!!"));
+  show_msg(tr("落とし穴だ!!"));
   // QUIRK(kept): Drawn for every job, also for the one that always escapes.
   std::int32_t r = platform_.random.below(kEscapeRoll);
   if (r == 0 || my.job == state::job::kWildChild) {
-    show_msg(lit("・・・すぐに避けたので落ちなかった。"));
+    show_msg(tr("・・・すぐに避けたので落ちなかった。"));
     return;
   }
   fall_down();
   std::int32_t n = platform_.random.below(kFallRoll);
-  show_msg(std::to_string(n) + lit("m 戻されてしまった!"));
+  show_msg(tr("%1m 戻されてしまった!", {std::to_string(n)}));
   my.dist = thrown_back(my.dist, n);
 }
 
 void TForm1::fall_down() {
   play_se(state::se::one);
-  moji_l.set_text(lit("ヒューン！！"));
+  moji_l.set_text(tr("ヒューン！！"));
   toolkit::Canvas& c = cg.canvas();
   for (int i = 0; i < kFallFrames; ++i) {
     c.copy_rect(kTenPixelsHigher, c, kWholePicture);

@@ -3,7 +3,7 @@
 #include <cstdint>
 #include <limits>
 
-#include "base/sjis.h"
+#include "base/translation.h"
 #include "state/media_files.h"
 #include "state/road.h"
 #include "window/colors.h"
@@ -14,9 +14,9 @@ namespace window {
 
 namespace {
 
-using sjis::lit;
 using state::kFirstMetre;
 using state::kRoadEnd;
+using text::tr;
 
 constexpr int kFootprintPoints = 12;
 constexpr int kBackStepEventOdds = 5;
@@ -40,8 +40,8 @@ void TForm1::go_bClick() {
   my.dist = one_metre_forward(my.dist);
   back_b.set_visible(true);
   clear_cg();
-  footprint(lit("トコ"), 0, 50, 60);
-  footprint(lit("トコ"), 50, 25, 20);
+  footprint(tr("トコ"), 0, 50, 60);
+  footprint(tr("トコ"), 50, 25, 20);
   moji_l.set_text("");
   if (my.dist < kRoadEnd) {
     step_event();
@@ -53,8 +53,8 @@ void TForm1::go_bClick() {
 void TForm1::back_bClick() {
   play_se(state::se::but);
   clear_cg();
-  for (int i = 0; i < 3; ++i) footprint(lit("ザッ"), 0, 50, 20);
-  footprint(lit("ザッ"), 50, 25, 10);
+  for (int i = 0; i < 3; ++i) footprint(tr("ザッ"), 0, 50, 20);
+  footprint(tr("ザッ"), 50, 25, 10);
   my.dist = one_metre_back(my.dist);
   if (my.dist < kFirstMetre) {
     arrive_at_inn();

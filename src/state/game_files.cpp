@@ -71,7 +71,21 @@ LoadReport GameFiles::load_data(GameState& game) {
   if (load_lines(dat_file(data_folder_, "job.dat"), kJobLines, report.data_failures, lines)) {
     for (int i = 0; i < kJobLines; ++i) game.jobs.set(i, lines[static_cast<std::size_t>(i)]);
   }
+  load_english_tables(game.english);
   return report;
+}
+
+// The English edition's tables, where its files are there; what is missing shows in Japanese.
+void GameFiles::load_english_tables(EnglishTables& english) {
+  auto load = [this](const char* name, int count, Table<std::string, 256>& table) {
+    std::string bytes;
+    if (!base::read_file(english_dat_file(data_folder_, name), bytes).ok) return;
+    std::vector<std::string> lines = read_data_lines(bytes, count);
+    for (int i = 0; i < count; ++i) table.set(i, lines[static_cast<std::size_t>(i)]);
+  };
+  load("name.dat", kNameLines, english.enemy_names);
+  load("staff.dat", kStaffLines, english.staff);
+  load("job.dat", kJobLines, english.jobs);
 }
 
 // QUIRK(mended): a my.dat that does not load whole gives way to a backup that does.

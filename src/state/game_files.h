@@ -63,9 +63,10 @@ class GameFiles {
             std::filesystem::path submission_folder);
 
   // Removes the temporary files an interrupted save or copy left, reads my.dat into the player
-  // record, then name.dat, staff.dat and job.dat into the tables. What was read before a failure
-  // stays, and the next file is read all the same. A my.dat that does not load whole gives way
-  // to my.dat.bak when that one does; otherwise the game goes on with what my.dat gave. Where
+  // record, then name.dat, staff.dat and job.dat into the tables, and those of en/dat into the
+  // English tables (a missing one leaves them empty, without a failure). What was read before a
+  // failure stays, and the next file is read all the same. A my.dat that does not load whole gives
+  // way to my.dat.bak when that one does; otherwise the game goes on with what my.dat gave. Where
   // the save folder is not the data's own dat (an installed game) and holds no save yet, the
   // folder is made and the data's new-game my.dat copied there first.
   LoadReport load_data(GameState& game);
@@ -88,6 +89,7 @@ class GameFiles {
   SaveLoad load_save(tmy& my, base::FileResult& failure);
   base::FileResult provide_first_save();
   bool load_backup(tmy& my);
+  void load_english_tables(EnglishTables& english);
 
   std::filesystem::path data_folder_;
   std::filesystem::path save_folder_;

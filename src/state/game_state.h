@@ -1,6 +1,7 @@
 #pragma once
 // The whole state of one game: the player, the current enemy, the battle values and the three
-// text tables. One object per run, zero-filled when created, handed to whoever needs it.
+// text tables, with their English forms. One object per run, zero-filled when created, handed to
+// whoever needs it.
 
 #include <array>
 #include <cstdint>
@@ -50,6 +51,13 @@ struct tenemy {
   bool operator==(const tenemy&) const = default;
 };
 
+// The text tables as the English edition shows them; an empty entry shows the Japanese one.
+struct EnglishTables {
+  Table<std::string, 256> enemy_names;
+  Table<std::string, 256> staff;
+  Table<std::string, 256> jobs;
+};
+
 struct GameState {
   tmy my;
   tenemy enemy;                   // the enemy of the current fight
@@ -58,6 +66,7 @@ struct GameState {
   Table<tenemy, 256> enemies;     // the enemy table: only the names are used
   Table<std::string, 256> staff;  // the lines of the staff roll
   Table<std::string, 256> jobs;   // job names by job number
+  EnglishTables english;          // only shown: every rule and file reads the tables above
 };
 
 // Puts the player record into the state of a fresh game. The name is left empty for the

@@ -1,6 +1,7 @@
 #include "state/paths.h"
 
 #include "base/sjis.h"
+#include "base/translation.h"
 
 namespace state {
 
@@ -17,6 +18,36 @@ std::filesystem::path folder_of_link_target(const std::filesystem::path& link) {
 
 std::filesystem::path dat_file(const std::filesystem::path& base, const std::string& sjis_name) {
   return base / "dat" / sjis::to_utf8(sjis_name);
+}
+
+std::filesystem::path english_dat_file(const std::filesystem::path& base,
+                                       const std::string& sjis_name) {
+  return base / "en" / "dat" / sjis::to_utf8(sjis_name);
+}
+
+namespace {
+
+// The English file where the game speaks English and that file is a regular one, else the
+// Japanese.
+std::filesystem::path in_language(const std::filesystem::path& japanese,
+                                  const std::filesystem::path& english) {
+  std::error_code error;
+  if (text::language() == text::Language::kEnglish &&
+      std::filesystem::is_regular_file(english, error)) {
+    return english;
+  }
+  return japanese;
+}
+
+}  // namespace
+
+std::filesystem::path text_dat_file(const std::filesystem::path& base,
+                                    const std::string& sjis_name) {
+  return in_language(dat_file(base, sjis_name), english_dat_file(base, sjis_name));
+}
+
+std::filesystem::path english_catalogue_file(const std::filesystem::path& base) {
+  return base / "en" / "messages.mo";
 }
 
 std::filesystem::path cg_file(const std::filesystem::path& base, const std::string& sjis_name) {

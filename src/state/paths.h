@@ -16,6 +16,15 @@ std::filesystem::path folder_of_link_target(const std::filesystem::path& link);
 
 // A file of dat named by a Shift-JIS name.
 std::filesystem::path dat_file(const std::filesystem::path& base, const std::string& sjis_name);
+// A file of the English edition's en/dat.
+std::filesystem::path english_dat_file(const std::filesystem::path& base,
+                                       const std::string& sjis_name);
+// A file of dat that the English edition has in its own words (a story chapter): its English
+// file where the game speaks English and the file is there, else the Japanese.
+std::filesystem::path text_dat_file(const std::filesystem::path& base,
+                                    const std::string& sjis_name);
+// The English catalogue of the game's texts, en/messages.mo in the data folder.
+std::filesystem::path english_catalogue_file(const std::filesystem::path& base);
 // A picture of cg named by a Shift-JIS name.
 std::filesystem::path cg_file(const std::filesystem::path& base, const std::string& sjis_name);
 // QUIRK(mended): a name from the game's data never makes it read outside its folder.

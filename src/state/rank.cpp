@@ -3,6 +3,7 @@
 #include <array>
 
 #include "base/sjis.h"
+#include "base/translation.h"
 
 namespace state {
 namespace {
@@ -14,29 +15,35 @@ struct Band {
 };
 
 constexpr std::array<Band, 14> kBands{{
-    {0, 50, "よわっち戦士"},
-    {51, 100, "よわっち勇者"},
-    {101, 250, "ナイト"},
-    {251, 399, "ジャック"},
-    {400, 539, "クィーン"},
-    {540, 700, "キング"},
-    {701, 900, "エース"},
-    {901, 1300, "ジョーカー"},
-    {1301, 1500, "ｴﾚﾒﾝﾄｼﾞｮｰｶｰ"},
-    {1501, 2000, "ヘルメス"},
-    {2001, 2999, "ハデス"},
-    {3000, 4000, "ワンダー"},
-    {5001, 7000, "Zandoria"},
-    {7001, 9999, "さよなら！！"},
+    {0, 50, text::mark("よわっち戦士")},
+    {51, 100, text::mark("よわっち勇者")},
+    {101, 250, text::mark("ナイト")},
+    {251, 399, text::mark("ジャック")},
+    {400, 539, text::mark("クィーン")},
+    {540, 700, text::mark("キング")},
+    {701, 900, text::mark("エース")},
+    {901, 1300, text::mark("ジョーカー")},
+    {1301, 1500, text::mark("ｴﾚﾒﾝﾄｼﾞｮｰｶｰ")},
+    {1501, 2000, text::mark("ヘルメス")},
+    {2001, 2999, text::mark("ハデス")},
+    {3000, 4000, text::mark("ワンダー")},
+    {5001, 7000, text::mark("Zandoria")},
+    {7001, 9999, text::mark("さよなら！！")},
 }};
 
 }  // namespace
 
-std::optional<std::string> rank_title(std::int32_t points) {
+const char* rank_title_literal(std::int32_t points) {
   for (const Band& band : kBands) {
-    if (points >= band.low && points <= band.high) return sjis::lit(band.title);
+    if (points >= band.low && points <= band.high) return band.title;
   }
-  return std::nullopt;
+  return nullptr;
+}
+
+std::optional<std::string> rank_title(std::int32_t points) {
+  const char* title = rank_title_literal(points);
+  if (title == nullptr) return std::nullopt;
+  return sjis::lit(title);
 }
 
 }  // namespace state

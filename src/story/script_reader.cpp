@@ -3,7 +3,7 @@
 #include <vector>
 
 #include "base/file_io.h"
-#include "base/sjis.h"
+#include "base/translation.h"
 #include "state/data_files.h"
 #include "state/paths.h"
 
@@ -36,12 +36,12 @@ std::string chapter_file_name(int n) {
 
 base::FileResult load_chapter(const std::filesystem::path& base, int n, StoryLines& lines) {
   std::string bytes;
-  base::FileResult read = base::read_file(state::dat_file(base, chapter_file_name(n)), bytes);
+  base::FileResult read = base::read_file(state::text_dat_file(base, chapter_file_name(n)), bytes);
   if (!read.ok) return read;
   StoryLines read_lines = read_story_lines(bytes);
   if (std::optional<int> line = first_overlong_text(read_lines)) {
-    return base::FileResult::failure(chapter_file_name(n) + sjis::lit("の") +
-                                     std::to_string(*line) + sjis::lit("行目の文章が長すぎます"));
+    return base::FileResult::failure(
+        text::tr("%1の%2行目の文章が長すぎます", {chapter_file_name(n), std::to_string(*line)}));
   }
   lines = std::move(read_lines);
   return read;

@@ -2,6 +2,7 @@
 // timer, written at the bottom of the background, and the whole picture one pixel higher at
 // every tick, so that the lines climb 25 pixels apart.
 
+#include "state/shown_texts.h"
 #include "story/colors.h"
 #include "story/tform2.h"
 
@@ -30,7 +31,7 @@ void TForm2::Timer1Timer() {
       Timer1.set_enabled(false);
       return;
     }
-    draw_staff_line(game_.staff.get(i));
+    draw_staff_line(state::shown_staff_line(game_, i));
   }
   scroll_roll();
 }

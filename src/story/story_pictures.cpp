@@ -6,7 +6,7 @@
 #include <system_error>
 
 #include "base/file_error.h"
-#include "base/sjis.h"
+#include "base/translation.h"
 #include "state/paths.h"
 #include "story/colors.h"
 #include "story/tform2.h"
@@ -39,7 +39,7 @@ toolkit::Rect zoom_source(int k) {
 std::string picture_error_text(const std::filesystem::path& file, bool refused) {
   std::error_code error;
   if (refused || !std::filesystem::exists(file, error)) return base::io_error_text(ENOENT);
-  return sjis::lit("画像ﾌｧｲﾙを読み込めません");
+  return text::tr("画像ﾌｧｲﾙを読み込めません");
 }
 
 }  // namespace

@@ -2,12 +2,12 @@
 
 #include <string>
 
-#include "base/sjis.h"
+#include "base/translation.h"
 
 namespace window {
 namespace {
 
-using sjis::lit;
+using text::tr;
 
 void show_save_load(const state::LoadReport& report, toolkit::Ui& ui) {
   switch (report.save) {
@@ -15,16 +15,16 @@ void show_save_load(const state::LoadReport& report, toolkit::Ui& ui) {
       return;
     case state::SaveLoad::from_backup:
       ui.message_box(
-          lit("セーブファイル my.dat を最後まで読めなかったため、ひとつ前のセーブ "
-              "my.dat.bak から続けます。"));
+          tr("セーブファイル my.dat を最後まで読めなかったため、ひとつ前のセーブ "
+             "my.dat.bak から続けます。"));
       return;
     case state::SaveLoad::not_whole:
       if (!report.save_failure.ok) {
         ui.error_box(base::error_box_text(report.save_failure));
       } else {
         ui.error_box(
-            lit("セーブファイル my.dat を最後まで正しく読めませんでした。読めたところまでで続けます"
-                "。"));
+            tr("セーブファイル my.dat を最後まで正しく読めませんでした。読めたところまでで続けます"
+               "。"));
       }
       return;
   }
@@ -38,24 +38,27 @@ bool keep_damaged_save_aside(state::GameFiles& files, toolkit::Ui& ui) {
     case state::KeptAside::Outcome::nothing_to_keep:
       return true;
     case state::KeptAside::Outcome::kept:
-      ui.message_box(lit("読み込めなかったセーブファイル my.dat を ") + kept.name +
-                     lit(" として残しました。"));
+      ui.message_box(
+          tr("読み込めなかったセーブファイル my.dat を %1 として残しました。", {kept.name}));
       return true;
     case state::KeptAside::Outcome::cannot_keep: {
       // Where no copy can be made (in a folder that takes no new files, where a save rewritten
       // in place and cut off midway leaves a damaged my.dat beside a whole my.dat.bak), the
       // player decides; otherwise no save could ever go through there.
-      std::string question = lit("読み込めなかったセーブファイル my.dat を別の名前で残せません（") +
-                             kept.failure.message + lit("）。上書きしてセーブしますか？");
+      std::string question =
+          tr("読み込めなかったセーブファイル my.dat "
+             "を別の名前で残せません（%1）。上書きしてセーブしますか？",
+             {kept.failure.message});
       if (ui.confirm(question) != toolkit::Answer::yes) return false;
       files.give_up_damaged_save();
       return true;
     }
     case state::KeptAside::Outcome::no_free_name:
       // The copy is given up rather than the session's progress.
-      ui.message_box(lit("my.dat.damaged から ") + kept.name +
-                     lit(" までがすべてあるため、読み込めなかったセーブファイル my.dat "
-                         "を残さずにセーブします。"));
+      ui.message_box(
+          tr("my.dat.damaged から %1 までがすべてあるため、読み込めなかったセーブファイル my.dat "
+             "を残さずにセーブします。",
+             {kept.name}));
       files.give_up_damaged_save();
       return true;
   }
@@ -67,9 +70,10 @@ bool keep_damaged_save_aside(state::GameFiles& files, toolkit::Ui& ui) {
 bool keep_backup(state::GameFiles& files, toolkit::Ui& ui) {
   base::FileResult backup = files.keep_backup();
   if (backup.ok) return true;
-  std::string question =
-      lit("ひとつ前のセーブ my.dat.bak を作れません（") + backup.message +
-      lit("）。セーブが途中で止まるとデータが失われますが、上書きしてセーブしますか？");
+  std::string question = tr(
+      "ひとつ前のセーブ my.dat.bak "
+      "を作れません（%1）。セーブが途中で止まるとデータが失われますが、上書きしてセーブしますか？",
+      {backup.message});
   if (ui.confirm(question) != toolkit::Answer::yes) return false;
   files.agree_to_save_in_place();
   return true;
@@ -95,7 +99,7 @@ state::Saved save_game_files(state::GameFiles& files, const state::GameState& ga
   }
   base::FileResult submission = files.replace_submission(game);
   if (!submission.ok) {
-    ui.error_box(lit("投稿.txt: ") + base::error_box_text(submission));
+    ui.error_box(tr("投稿.txt: %1", {base::error_box_text(submission)}));
     return state::Saved::save_only;
   }
   return state::Saved::everything;

@@ -3,39 +3,31 @@
 
 #include <string>
 
-#include "base/sjis.h"
+#include "base/translation.h"
 #include "state/jobs.h"
 #include "state/rank.h"
+#include "state/shown_texts.h"
 #include "window/colors.h"
 #include "window/tform1.h"
 
 namespace window {
 namespace {
 
-using sjis::lit;
+using text::tr;
 
 constexpr std::int32_t kMaxPoint = 999999999;
 
-// The panel's fixed texts in Shift-JIS, converted once: the panel is rebuilt 100 times a second.
+// The panel's fixed texts in Shift-JIS, in the language of the moment.
 struct PanelTexts {
-  const std::string& points = lit("点 ,Rank>");
-  const std::string& lawless = lit("無法地帯");
-  const std::string& owned = lit("所有地");
-  const std::string& temple = lit("神殿");
-  const std::string& buy = lit("この土地を買う");
-  const std::string& inn = lit("宿を取る(-");
-  const std::string& yen_close = lit("円)");
-  const std::string& reincarnate = lit("転生");
-  const std::string& distance = lit("距離:");
-  const std::string& yen = lit("円");
-  const std::string& stones = lit("転生石:");
-  const std::string& pieces = lit("コ");
+  const std::string& points = tr("点 ,Rank>");
+  const std::string& lawless = tr("無法地帯");
+  const std::string& owned = tr("所有地");
+  const std::string& temple = tr("神殿");
+  const std::string& buy = tr("この土地を買う");
+  const std::string& reincarnate = tr("転生");
+  const std::string& distance = tr("距離:");
+  const std::string& yen = tr("円");
 };
-
-const PanelTexts& texts() {
-  static const PanelTexts t;
-  return t;
-}
 
 // Appends the parts in order to one text.
 template <class... Parts>
@@ -88,10 +80,11 @@ void TForm1::refresh_status() {
 // They are skipped while nothing they show has changed (the caps were applied after the last
 // time they ran, so a capped value always counts as a change).
 void TForm1::show_record() {
-  const PanelTexts& t = texts();
+  const PanelTexts t;
 
   // 2. Rank line.
-  std::string title = state::rank_title(my.point).value_or("????");
+  const char* rank = state::rank_title_literal(my.point);
+  std::string title = rank != nullptr ? tr(rank) : "????";
   rank_l.set_text(joined(num(my.point), t.points, title));
 
   // 3. The whole status text turns red when HP is a fifth of the maximum or less.
@@ -104,7 +97,7 @@ void TForm1::show_record() {
     tochi_b.set_text(t.buy);
   } else if (kind == state::owned) {
     kind_text = &t.owned;
-    tochi_b.set_text(joined(t.inn, num(my.lv), t.yen_close));
+    tochi_b.set_text(tr("宿を取る(-%1円)", {num(my.lv)}));
   } else if (kind == state::temple) {
     kind_text = &t.temple;
     tochi_b.set_text(t.reincarnate);
@@ -121,22 +114,22 @@ void TForm1::show_record() {
   std::string job_level_text = job_level >= state::job::kMasteredLevel ? "M" : num(job_level);
 
   // 6. Status text.
-  state_l.set_text(joined(my.name, "\r",                                                 //
-                          "JOB:", game_.jobs.get(my.job), " Lv:", job_level_text, "\r",  //
-                          "LV:", num(my.lv), " exp:", num(my.exp), "/99", "\r",          //
-                          "HP:", num(my.hp), "/", num(my.max_hp), "\r",                  //
-                          "\r",                                                          //
-                          "MP:", num(my.mp), "/", num(my.max_mp), "\r",                  //
-                          t.distance, num(my.dist), "m", "\r",                           //
+  state_l.set_text(joined(state::shown_player_name(my.name), "\r",                                //
+                          "JOB:", state::shown_job(game_, my.job), " Lv:", job_level_text, "\r",  //
+                          "LV:", num(my.lv), " exp:", num(my.exp), "/99", "\r",                   //
+                          "HP:", num(my.hp), "/", num(my.max_hp), "\r",                           //
+                          "\r",                                                                   //
+                          "MP:", num(my.mp), "/", num(my.max_mp), "\r",                           //
+                          t.distance, num(my.dist), "m", "\r",                                    //
                           *kind_text));
 
   // 8, 9. Money and stones.
   gold_l.set_text(joined("GOLD:", num(my.gold), t.yen));
-  ten_l.set_text(joined(t.stones, num(my.ten), t.pieces));
+  ten_l.set_text(tr("転生石:%1コ", {num(my.ten)}));
 
   // 10. Enemy line over the picture, only in a fight.
   e_state_l.set_text(game_.in_battle == 1
-                         ? joined(game_.enemy.name, "\r", "LV:", num(game_.enemy.lv))
+                         ? joined(state::shown_enemy_name(game_), "\r", "LV:", num(game_.enemy.lv))
                          : std::string());
 
   // 11. Magic and Extra buttons follow the MP maximum alone.

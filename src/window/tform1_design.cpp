@@ -1,13 +1,13 @@
 #include "window/tform1_design.h"
 
-#include "base/sjis.h"
+#include "base/translation.h"
 #include "state/media_files.h"
 #include "window/colors.h"
 
 namespace window {
 namespace {
 
-using sjis::lit;
+using text::tr;
 using toolkit::bold;
 using toolkit::italic;
 
@@ -15,7 +15,7 @@ using namespace colors;
 
 toolkit::WindowSpec main_window() {
   return {.name = "Form1",
-          .caption = lit("ザンドリア　ver1.6"),
+          .caption = tr("ザンドリア　ver1.6"),
           .client_width = 239,
           .client_height = 248};
 }
@@ -23,7 +23,7 @@ toolkit::WindowSpec main_window() {
 toolkit::LabelSpec message_label(const char* name, toolkit::Geometry geometry) {
   return {.name = name,
           .geometry = geometry,
-          .text = lit("どうする？"),
+          .text = tr("どうする？"),
           .background = kWhite,
           .font = {.height = 12, .color = kMessageText, .style = bold},
           .word_wrap = true};
@@ -31,15 +31,15 @@ toolkit::LabelSpec message_label(const char* name, toolkit::Geometry geometry) {
 
 toolkit::ButtonSpec button(const char* name, toolkit::Geometry geometry, const char* caption,
                            bool visible = true) {
-  return {.name = name, .geometry = geometry, .visible = visible, .text = lit(caption)};
+  return {.name = name, .geometry = geometry, .visible = visible, .text = tr(caption)};
 }
 
 toolkit::ButtonSpec job_button(const char* name, toolkit::Geometry geometry, const char* caption,
                                const char* hint, bool tab_stop = false) {
   return {.name = name,
           .geometry = geometry,
-          .text = lit(caption),
-          .hint = lit(hint),
+          .text = tr(caption),
+          .hint = tr(hint),
           .tab_stop = tab_stop};
 }
 
@@ -99,19 +99,21 @@ TForm1Design::TForm1Design(toolkit::Ui& ui)
                              .centred = true})),
       bak(form.add_picture(
           {.name = "bak", .geometry = {132, 268, 100, 100}, .visible = false, .stretch = true})),
-      go_b(form.add_button(button("go_b", {0, 144, 117, 25}, "すすむ"))),
-      ken_b(form.add_button(button("ken_b", {120, 144, 117, 25}, "剣"))),
-      back_b(form.add_button(button("back_b", {0, 168, 117, 25}, "もどる"))),
-      magic_b(form.add_button(button("magic_b", {120, 168, 117, 25}, "魔法(MP-2)", false))),
-      tochi_b(form.add_button(button("tochi_b", {0, 192, 117, 25}, "この土地を買う"))),
-      hatena_b(form.add_button(button("hatena_b", {120, 192, 117, 25}, "エクストラ(MP-5)", false))),
+      go_b(form.add_button(button("go_b", {0, 144, 117, 25}, text::mark("すすむ")))),
+      ken_b(form.add_button(button("ken_b", {120, 144, 117, 25}, text::mark("剣")))),
+      back_b(form.add_button(button("back_b", {0, 168, 117, 25}, text::mark("もどる")))),
+      magic_b(
+          form.add_button(button("magic_b", {120, 168, 117, 25}, text::mark("魔法(MP-2)"), false))),
+      tochi_b(form.add_button(button("tochi_b", {0, 192, 117, 25}, text::mark("この土地を買う")))),
+      hatena_b(form.add_button(
+          button("hatena_b", {120, 192, 117, 25}, text::mark("エクストラ(MP-5)"), false))),
       start_box(form.add_group({.name = "start_box",
                                 .geometry = {524, 36, 237, 249},
                                 .background = kTitleBack,
                                 .flat = true})),
       Label1(start_box.add_label({.name = "Label1",
                                   .geometry = {8, 231, 225, 14},
-                                  .text = lit("制作：ザンドリア制作委員会　2026"),
+                                  .text = tr("制作：ザンドリア制作委員会　2026"),
                                   .background = kCreditBack,
                                   .font = {.height = 12, .color = kAqua, .style = bold},
                                   .word_wrap = true})),
@@ -122,7 +124,7 @@ TForm1Design::TForm1Design(toolkit::Ui& ui)
       Label2(
           start_box.add_label({.name = "Label2",
                                .geometry = {72, 92, 92, 13},
-                               .text = lit("百メートルの旅"),
+                               .text = tr("百メートルの旅"),
                                .font = {.height = 13, .color = kSubtitleText, .style = italic}})),
       BitBtn2(start_box.add_button({.name = "BitBtn2",
                                     .geometry = {60, 132, 117, 29},
@@ -135,35 +137,39 @@ TForm1Design::TForm1Design(toolkit::Ui& ui)
       job_box(
           form.add_group({.name = "job_box", .geometry = {252, 32, 237, 217}, .visible = false})),
       moji_l2(job_box.add_label(message_label("moji_l2", {4, 188, 229, 25}))),
-      Button14(job_box.add_button(button("Button14", {4, 16, 29, 169}, "戻る"))),
-      Button2(job_box.add_button(
-          job_button("Button2", basic_job(0), "ナイト", "攻撃力が上がります。"))),
-      bb(job_box.add_button(job_button("bb", basic_job(1), "シスター", "回復力が増します"))),
-      Button4(job_box.add_button(
-          job_button("Button4", basic_job(2), "盗賊", "アイテムを発見しやすくなります。"))),
-      Button6(job_box.add_button(
-          job_button("Button6", basic_job(3), "拳法家", "クリティカルが出やすくなります"))),
-      Button7(job_box.add_button(job_button("Button7", basic_job(4), "ウィザードリィ",
-                                            "【エクストラ】で攻撃魔法が使えます。"))),
-      Button8(job_box.add_button(
-          job_button("Button8", basic_job(5), "野生児", "落とし穴を避けることができます"))),
+      Button14(job_box.add_button(button("Button14", {4, 16, 29, 169}, text::mark("戻る")))),
+      Button2(job_box.add_button(job_button("Button2", basic_job(0), text::mark("ナイト"),
+                                            text::mark("攻撃力が上がります。")))),
+      bb(job_box.add_button(
+          job_button("bb", basic_job(1), text::mark("シスター"), text::mark("回復力が増します")))),
+      Button4(job_box.add_button(job_button("Button4", basic_job(2), text::mark("盗賊"),
+                                            text::mark("アイテムを発見しやすくなります。")))),
+      Button6(job_box.add_button(job_button("Button6", basic_job(3), text::mark("拳法家"),
+                                            text::mark("クリティカルが出やすくなります")))),
+      Button7(job_box.add_button(job_button("Button7", basic_job(4), text::mark("ウィザードリィ"),
+                                            text::mark("【エクストラ】で攻撃魔法が使えます。")))),
+      Button8(job_box.add_button(job_button("Button8", basic_job(5), text::mark("野生児"),
+                                            text::mark("落とし穴を避けることができます")))),
       job_b(job_box.add_group(
-          {.name = "job_b", .geometry = {128, 4, 105, 185}, .caption = lit("上級職")})),
-      Button13(job_b.add_button(
-          job_button("Button13", upper_job(0), "アーサー", "攻撃に長けています", true))),
-      Button10(job_b.add_button(job_button("Button10", upper_job(1), "エンジェル",
-                                           "回復魔法に長け、歩くたびに回復してゆきます", true))),
-      Button11(job_b.add_button(job_button("Button11", upper_job(2), "影",
-                                           "【エクストラ】で竜言語魔法を使えます。", true))),
-      Button5(job_b.add_button(job_button("Button5", upper_job(3), "拳を極めし者",
-                                          "二回攻撃がたまにできるようになります", true))),
-      Button9(job_b.add_button(job_button("Button9", upper_job(4), "ネクロマンサー",
-                                          "死んでも数分の１の確率で蘇ります", true))),
-      Button12(job_b.add_button(job_button("Button12", upper_job(5), "ＴＯＲＡ",
-                                           "【エクストラ】で敵と自分のＨＰを入れ替えてしまえます。",
+          {.name = "job_b", .geometry = {128, 4, 105, 185}, .caption = tr("上級職")})),
+      Button13(job_b.add_button(job_button("Button13", upper_job(0), text::mark("アーサー"),
+                                           text::mark("攻撃に長けています"), true))),
+      Button10(job_b.add_button(job_button("Button10", upper_job(1), text::mark("エンジェル"),
+                                           text::mark("回復魔法に長け、歩くたびに回復してゆきます"),
                                            true))),
-      job_ex_b(job_box.add_button(
-          job_button("job_ex_b", {88, 84, 81, 29}, "ｻﾞﾝﾄﾞﾘｱ", "お金の取得が数倍になります。"))),
+      Button11(
+          job_b.add_button(job_button("Button11", upper_job(2), text::mark("影"),
+                                      text::mark("【エクストラ】で竜言語魔法を使えます。"), true))),
+      Button5(
+          job_b.add_button(job_button("Button5", upper_job(3), text::mark("拳を極めし者"),
+                                      text::mark("二回攻撃がたまにできるようになります"), true))),
+      Button9(job_b.add_button(job_button("Button9", upper_job(4), text::mark("ネクロマンサー"),
+                                          text::mark("死んでも数分の１の確率で蘇ります"), true))),
+      Button12(job_b.add_button(
+          job_button("Button12", upper_job(5), text::mark("ＴＯＲＡ"),
+                     text::mark("【エクストラ】で敵と自分のＨＰを入れ替えてしまえます。"), true))),
+      job_ex_b(job_box.add_button(job_button("job_ex_b", {88, 84, 81, 29}, text::mark("ｻﾞﾝﾄﾞﾘｱ"),
+                                             text::mark("お金の取得が数倍になります。")))),
       Button16(form.add_button({.name = "Button16",
                                 .geometry = {248, 276, 81, 25},
                                 .text = "Button16",

@@ -1,14 +1,16 @@
 // Start-up, the title screen and the end of the program.
 
 #include "base/sjis.h"
+#include "base/translation.h"
 #include "state/media_files.h"
 #include "state/road.h"
+#include "state/shown_texts.h"
 #include "window/game_file_boxes.h"
 #include "window/tform1.h"
 
 namespace window {
 
-using sjis::lit;
+using text::tr;
 
 void TForm1::FormCreate() {
   start_box.move(0, 0);
@@ -26,8 +28,8 @@ bool TForm1::FormClose() {
   }
   std::string question =
       saved == state::Saved::nothing
-          ? lit("セーブできませんでした。セーブせずに終了しますか？")
-          : lit("セーブは済みましたが、投稿.txtを書き込めませんでした。書き込まずに終了しますか？");
+          ? tr("セーブできませんでした。セーブせずに終了しますか？")
+          : tr("セーブは済みましたが、投稿.txtを書き込めませんでした。書き込まずに終了しますか？");
   return platform_.ui.confirm(question) == toolkit::Answer::yes;
 }
 
@@ -50,8 +52,8 @@ state::Saved TForm1::save_data() {
 void TForm1::bClick() {
   play_se(state::se::key);
   toolkit::Answer answer =
-      platform_.ui.confirm(lit("新しくゲームをはじめます。もしこれまでのデータがあればそれは消去さ"
-                               "れます。よろしいですか？"));
+      platform_.ui.confirm(tr("新しくゲームをはじめます。もしこれまでのデータがあればそれは消去さ"
+                              "れます。よろしいですか？"));
   if (answer == toolkit::Answer::no) {
     play_se(state::se::but);
     return;
@@ -59,7 +61,7 @@ void TForm1::bClick() {
   play_se(state::se::start);
   start_box.set_visible(false);
   new_game();
-  my.name = lit("ゾエル");
+  my.name = sjis::lit(state::kNewGameName);
   back_b.set_visible(my.dist > state::kFirstMetre);
 }
 
@@ -70,7 +72,7 @@ void TForm1::testClick() {
 }
 
 void TForm1::Button16Click() {
-  platform_.ui.message_box(lit("けっこんおめでとう。\r\rこれをつくったひと：ほむ"));
+  platform_.ui.message_box(tr("けっこんおめでとう。\r\rこれをつくったひと：ほむ"));
 }
 
 }  // namespace window

@@ -35,7 +35,7 @@ for file in bin/zandoria share/man/man6/zandoria.6.gz \
   share/doc/zandoria/copyright share/doc/zandoria/changelog.gz \
   $data/dat/my.dat $data/dat/name.dat $data/dat/story1.dat \
   $data/dat/key.wav $data/dat/theme.mid $data/cg/e0.bmp \
-  $data/en/dat/name.dat $data/en/dat/story1.dat $data/en/ui/title_logo.bmp; do
+  $data/en/dat/name.dat $data/en/dat/story1.dat $data/en/messages.mo; do
   [ -f "$prefix/$file" ] || fail "$file is not installed"
 done
 for size in 16 32 48 64 128 256; do

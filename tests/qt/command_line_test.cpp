@@ -45,6 +45,26 @@ TEST(CommandLine, ExportScoreNamesItsFile) {
   EXPECT_TRUE(std::holds_alternative<qt::UsageError>(read({"--export-score"})));
 }
 
+TEST(CommandLine, TheLanguageOfTheCommandLineOrNone) {
+  struct Case {
+    QStringList arguments;
+    std::optional<text::Language> language;
+  };
+  const Case cases[] = {
+      {{}, std::nullopt},
+      {{"--language", "ja"}, text::Language::kJapanese},
+      {{"--language=en"}, text::Language::kEnglish},
+      {{"--zoom", "2", "--language", "en"}, text::Language::kEnglish},
+  };
+  for (const Case& c : cases) {
+    qt::CommandLine line = read(c.arguments);
+    ASSERT_TRUE(std::holds_alternative<qt::RunOptions>(line))
+        << c.arguments.join(' ').toStdString();
+    EXPECT_EQ(std::get<qt::RunOptions>(line).language, c.language)
+        << c.arguments.join(' ').toStdString();
+  }
+}
+
 TEST(CommandLine, AWrongCommandLineIsAUsageErrorOfStatusTwo) {
   struct Case {
     QStringList arguments;
@@ -59,6 +79,10 @@ TEST(CommandLine, AWrongCommandLineIsAUsageErrorOfStatusTwo) {
       {{"--zoom", ""}, "--zoom takes a whole number from 1 to 4, not \"\""},
       {{"--zoom"}, "Missing value after '--zoom'."},
       {{"--colour"}, "Unknown option 'colour'."},
+      {{"--language", "fr"}, "--language takes ja or en, not \"fr\""},
+      {{"--language", "EN"}, "--language takes ja or en, not \"EN\""},
+      {{"--language", ""}, "--language takes ja or en, not \"\""},
+      {{"--language"}, "Missing value after '--language'."},
   };
   for (const Case& c : cases) {
     qt::CommandLine line = read(c.arguments);
@@ -67,7 +91,8 @@ TEST(CommandLine, AWrongCommandLineIsAUsageErrorOfStatusTwo) {
     const qt::UsageError& error = std::get<qt::UsageError>(line);
     EXPECT_EQ(error.status, 2);
     EXPECT_EQ(error.text,
-              "zandoria: " + c.reason + "\nusage: zandoria [--zoom N] [--export-score FILE]\n");
+              "zandoria: " + c.reason +
+                  "\nusage: zandoria [--zoom N] [--language ja|en] [--export-score FILE]\n");
   }
 }
 
@@ -76,10 +101,26 @@ TEST(CommandLine, TheHelpShowsTheOptionsTheDescriptionAndEveryKey) {
     qt::CommandLine line = read({option});
     ASSERT_TRUE(std::holds_alternative<qt::Answer>(line)) << option;
     const QString help = std::get<qt::Answer>(line).text;
-    for (const char* expected :
-         {"--zoom <N>", "--version", "The layout and the save.", "Keys:\n",
-          "Ctrl++, Ctrl+=", "zoom in", "Ctrl+-", "zoom out", "Ctrl+0", "back to zoom 1",
-          "Shift (held)", "hurry", "Tab", "Space", "Escape", "→", "すすむ", "いいえ", "Alt+F4"}) {
+    for (const char* expected : {"--zoom <N>",
+                                 "--language <ja|en>",
+                                 "--version",
+                                 "The layout and the save.",
+                                 "Keys:\n",
+                                 "Ctrl++, Ctrl+=",
+                                 "zoom in",
+                                 "Ctrl+-",
+                                 "zoom out",
+                                 "Ctrl+0",
+                                 "back to zoom 1",
+                                 "Shift (held)",
+                                 "hurry",
+                                 "Tab",
+                                 "Space",
+                                 "Escape",
+                                 "→",
+                                 "すすむ",
+                                 "いいえ",
+                                 "Alt+F4"}) {
       EXPECT_TRUE(help.contains(QString::fromUtf8(expected))) << option << ": " << expected;
     }
   }

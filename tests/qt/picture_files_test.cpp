@@ -13,6 +13,7 @@
 #include <string>
 #include <vector>
 
+#include "base/translation.h"
 #include "datagen/bmp_file.h"
 #include "datagen/pixel_art.h"
 #include "fakes/temp_folder.h"
@@ -72,6 +73,28 @@ TEST(QtStoredPictures, TheWindowsOwnPicturesAreBuiltIntoTheProgram) {
   }
   EXPECT_TRUE(qt::stored_picture(qt::kStoredPictures, "no_such_picture").isNull());
   EXPECT_TRUE(qt::stored_picture(qt::kStoredPictures, "").isNull());
+}
+
+// In English the English edition's drawing of a picture comes first, from en/ beside the folder;
+// a picture it has not drawn is the Japanese one.
+TEST(QtStoredPictures, EnglishTakesItsOwnDrawingWhereThereIsOne) {
+  fakes::TempFolder folder;
+  auto save = [&folder](const char* relative, int width) {
+    QImage image(width, 5, QImage::Format_RGB32);
+    image.fill(qRgb(10, 20, 30));
+    std::filesystem::create_directories((folder.path() / relative).parent_path());
+    ASSERT_TRUE(image.save(QString::fromStdString((folder.path() / relative).string()), "BMP"));
+  };
+  save("ui/title_logo.bmp", 7);
+  save("ui/glyph_continue.bmp", 8);
+  save("en/ui/title_logo.bmp", 9);
+  const QString pictures = QString::fromStdString((folder.path() / "ui").string());
+  EXPECT_EQ(qt::stored_picture(pictures, "title_logo").width(), 7);
+  text::set_language(text::Language::kEnglish);
+  EXPECT_EQ(qt::stored_picture(pictures, "title_logo").width(), 9);
+  EXPECT_EQ(qt::stored_picture(pictures, "glyph_continue").width(), 8);
+  EXPECT_EQ(qt::stored_picture(qt::kStoredPictures, "land_house").size(), QSize(10, 10));
+  text::set_language(text::Language::kJapanese);
 }
 
 // Each size of the icon is its drawing enlarged by a whole factor, transparent around the

@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "base/language_choice.h"
 #include "base/sjis.h"
 #include "fakes/temp_folder.h"
 #include "headless/clock.h"
@@ -52,7 +53,16 @@ struct CaseRun {
   std::string submission;
 };
 
-CaseRun run_case(const std::string& case_name, const replay::RunOptions& options) {
+// The language a case plays in: the word of its language.txt (ja or en), Japanese without one.
+text::Language case_language(const std::string& case_name) {
+  std::filesystem::path file = kHere / case_name / "language.txt";
+  if (!std::filesystem::exists(file)) return text::Language::kJapanese;
+  std::string word = file_bytes(file);
+  return text::language_named(word.substr(0, word.find('\n'))).value();
+}
+
+CaseRun run_case(const std::string& case_name, replay::RunOptions options) {
+  options.language = case_language(case_name);
   fakes::TempFolder folder;
   copy_folder(kHere / case_name / "folder", folder);
   std::ifstream script(kHere / case_name / "script.txt");
@@ -115,6 +125,27 @@ TEST_P(ReplayCase, GivesItsTranscriptDrawsAndFiles) {
 
 INSTANTIATE_TEST_SUITE_P(Cases, ReplayCase, ::testing::ValuesIn(replay_cases()),
                          [](const auto& info) { return info.param; });
+
+// The event of a transcript line without its text: "msg", "set", "type", ...
+std::vector<std::string> events_of(const std::string& transcript) {
+  std::istringstream lines(transcript);
+  std::vector<std::string> events;
+  for (std::string line; std::getline(lines, line);)
+    events.push_back(line.substr(0, line.find(' ')));
+  return events;
+}
+
+// The whole game in English is the Japanese one with other texts: the same events in the same
+// order, the same draws, and the same my.dat and 投稿.txt, byte for byte.
+TEST(Replay, TheEnglishWholeGameIsTheJapaneseOneInOtherWords) {
+  CaseRun english = run_case("whole_game_en", {});
+  CaseRun japanese = run_case("whole_game", {});
+  EXPECT_NE(english.transcript, japanese.transcript);
+  EXPECT_EQ(events_of(english.transcript), events_of(japanese.transcript));
+  EXPECT_EQ(english.summary.draws, japanese.summary.draws);
+  EXPECT_EQ(english.saved, japanese.saved);
+  EXPECT_EQ(english.submission, japanese.submission);
+}
 
 // The transcript without its lines of ignored clicks and keys, which name a button or a key.
 std::string without_ignored(const std::string& transcript) {
@@ -209,7 +240,18 @@ TEST(ReplayArguments, TheSeedIsAWholeNumberWithoutSign) {
   auto args = replay::parse_arguments({"folder", "--seed", "3", "script.txt"});
   ASSERT_TRUE(args);
   EXPECT_EQ(args->seed, 3u);
+  EXPECT_EQ(args->language, text::Language::kJapanese);
   EXPECT_EQ(args->script, "script.txt");
+}
+
+TEST(ReplayArguments, TheLanguageIsJaOrEnBeforeTheScript) {
+  auto args = replay::parse_arguments({"folder", "--seed", "3", "--language", "en", "s.txt"});
+  ASSERT_TRUE(args);
+  EXPECT_EQ(args->language, text::Language::kEnglish);
+  EXPECT_EQ(args->script, "s.txt");
+  EXPECT_FALSE(replay::parse_arguments({"folder", "--seed", "3", "--language", "fr", "s.txt"}));
+  EXPECT_FALSE(replay::parse_arguments({"folder", "--seed", "3", "--lang", "en", "s.txt"}));
+  EXPECT_FALSE(replay::parse_arguments({"folder", "--seed", "3", "s.txt", "--language", "en"}));
 }
 
 TEST(ReplayArguments, AScriptThatIsNoReadableFileIsRefused) {

@@ -5,15 +5,19 @@
 #include <sstream>
 
 #include "base/file_io.h"
+#include "base/language_choice.h"
 #include "base/sjis.h"
 
 namespace replay {
 
 std::optional<Arguments> parse_arguments(const std::vector<std::string>& args) {
-  if (args.size() != 4 || args[1] != "--seed") return std::nullopt;
+  if ((args.size() != 4 && args.size() != 6) || args[1] != "--seed") return std::nullopt;
   std::optional<std::uint64_t> seed = parse_seed(args[2]);
   if (!seed) return std::nullopt;
-  return Arguments{args[0], *seed, args[3]};
+  if (args.size() == 4) return Arguments{args[0], *seed, text::Language::kJapanese, args[3]};
+  std::optional<text::Language> language = text::language_named(args[4]);
+  if (args[3] != "--language" || !language) return std::nullopt;
+  return Arguments{args[0], *seed, *language, args[5]};
 }
 
 std::optional<std::uint64_t> parse_seed(const std::string& text) {

@@ -1,5 +1,5 @@
 #pragma once
-// The replay tool's command line: FOLDER --seed N SCRIPT.
+// The replay tool's command line: FOLDER --seed N [--language ja|en] SCRIPT.
 
 #include <cstdint>
 #include <filesystem>
@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "base/translation.h"
 #include "replay/script.h"
 
 namespace replay {
@@ -14,6 +15,7 @@ namespace replay {
 struct Arguments {
   std::filesystem::path folder;
   std::uint64_t seed = 0;
+  text::Language language = text::Language::kJapanese;
   std::filesystem::path script;
 };
 

@@ -1,4 +1,4 @@
-// zandoria-replay FOLDER --seed N SCRIPT
+// zandoria-replay FOLDER --seed N [--language ja|en] SCRIPT
 // Plays the game in FOLDER without a display from the commands in SCRIPT and prints what a
 // player would have seen and heard, one event per line; at the end, the number of random
 // numbers the game drew goes to standard error.
@@ -23,7 +23,7 @@
 namespace {
 
 int usage() {
-  std::cerr << "usage: zandoria-replay FOLDER --seed N SCRIPT\n"
+  std::cerr << "usage: zandoria-replay FOLDER --seed N [--language ja|en] SCRIPT\n"
                "       zandoria-replay --run FILE FOLDER\n"
                "       zandoria-replay --verify-score FILE [FOLDER]\n"
                "  N is a whole number from 0 to 18446744073709551615\n";
@@ -52,9 +52,9 @@ int main(int argc, char** argv) {
     return 2;
   }
   try {
-    replay::RunSummary summary =
-        replay::run(args->folder, args->seed, commands,
-                    [](const std::string& line) { std::cout << line << '\n'; });
+    replay::RunSummary summary = replay::run(
+        args->folder, args->seed, commands,
+        [](const std::string& line) { std::cout << line << '\n'; }, {.language = args->language});
     std::cerr << summary.draws << " random draws\n";
   } catch (const replay::ScriptError& e) {
     std::cout.flush();

@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "base/translation.h"
 #include "replay/script.h"
 #include "state/game_state.h"
 
@@ -19,6 +20,8 @@ namespace replay {
 struct RunOptions {
   bool sleep_when_idle = true;  // the timer stops until the next wake once nothing changes
   int ticks_per_wait = 1;       // ticks after the start, after each click and in each box
+  // The language the game speaks; English takes its catalogue from the folder's en/.
+  text::Language language = text::Language::kJapanese;
 };
 
 // What the run leaves besides its transcript and files.

@@ -3,6 +3,7 @@
 #include <stdexcept>
 #include <string_view>
 
+#include "state/language_files.h"
 #include "toolkit/button_keys.h"
 
 namespace replay {
@@ -32,11 +33,21 @@ bool inside_of(const headless::ControlState& control, const headless::ControlSta
   return false;
 }
 
+// The options, once the game speaks their language: before the windows are made, since they
+// take their texts as they are made.
+const RunOptions& in_their_language(const std::filesystem::path& folder,
+                                    const RunOptions& options) {
+  if (std::optional<std::string> refused = state::use_language(folder, options.language)) {
+    throw ScriptError(*refused);
+  }
+  return options;
+}
+
 }  // namespace
 
 Session::Session(const std::filesystem::path& folder, std::uint64_t seed,
                  const std::function<void(const std::string&)>& out, const RunOptions& options)
-    : options_(options),
+    : options_(in_their_language(folder, options)),
       fake_(folder),
       ui_(fake_.ui),
       random_(seed),

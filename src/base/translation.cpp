@@ -1,0 +1,85 @@
+#include "base/translation.h"
+
+#include <atomic>
+#include <list>
+#include <mutex>
+
+#include "base/sjis.h"
+
+namespace text {
+namespace {
+
+std::atomic<Language> current{Language::kJapanese};
+
+// Every catalogue taken stays, so that a text given out of one stays valid; only the last is
+// used.
+struct Catalogues {
+  std::mutex mutex;
+  std::list<MessageCatalogue> taken;
+};
+
+Catalogues& catalogues() {
+  static Catalogues c;
+  return c;
+}
+
+}  // namespace
+
+Language language() {
+  return current.load();
+}
+
+void set_language(Language language) {
+  current.store(language);
+}
+
+Language other(Language language) {
+  return language == Language::kJapanese ? Language::kEnglish : Language::kJapanese;
+}
+
+void use_english_catalogue(MessageCatalogue catalogue) {
+  Catalogues& c = catalogues();
+  std::lock_guard lock(c.mutex);
+  c.taken.push_back(std::move(catalogue));
+}
+
+const std::string& tr(const char* japanese) {
+  if (language() == Language::kEnglish) {
+    Catalogues& c = catalogues();
+    std::lock_guard lock(c.mutex);
+    if (!c.taken.empty()) {
+      auto found = c.taken.back().find(japanese);
+      if (found != c.taken.back().end()) return found->second;
+    }
+  }
+  return sjis::lit(japanese);
+}
+
+std::string tr(const char* japanese, std::initializer_list<std::string_view> parts) {
+  return fill(tr(japanese), parts);
+}
+
+std::string fill(std::string_view pattern, std::initializer_list<std::string_view> parts) {
+  std::string out;
+  out.reserve(pattern.size() + 32);
+  for (std::size_t i = 0; i < pattern.size(); ++i) {
+    char c = pattern[i];
+    if (sjis::is_lead_byte(static_cast<unsigned char>(c)) && i + 1 < pattern.size()) {
+      out += c;
+      out += pattern[++i];
+      continue;
+    }
+    if (c == '%' && i + 1 < pattern.size() && pattern[i + 1] >= '1' && pattern[i + 1] <= '9') {
+      auto n = static_cast<std::size_t>(pattern[i + 1] - '1');
+      if (n < parts.size()) {
+        out += parts.begin()[n];
+        ++i;
+        continue;
+      }
+    }
+    out += c;
+  }
+  return out;
+}
+
+}  // namespace text
