@@ -121,7 +121,8 @@ std::optional<record::Recorder> start_recording(qt::UserSettings& settings,
                                                 std::uint64_t seed, std::string save_sha256) {
   if (settings.value("record", "enabled") == "false") return std::nullopt;
   record::RunHeader header{ZANDORIA_VERSION, seed, std::string(text::name_of(text::language())),
-                           std::move(save_sha256), record::data_sha256(folders.data)};
+                           std::move(save_sha256),
+                           record::data_sha256(folders.data, text::name_of(text::language()))};
   return std::optional<record::Recorder>(std::in_place, record::runs_folder(folders.save), header,
                                          std::cerr);
 }

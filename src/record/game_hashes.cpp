@@ -1,7 +1,9 @@
 #include "record/game_hashes.h"
 
 #include <algorithm>
+#include <string_view>
 #include <system_error>
+#include <utility>
 #include <vector>
 
 #include "base/file_io.h"
@@ -25,20 +27,26 @@ std::string file_sha256(const std::filesystem::path& file) {
   return base::sha256_hex(bytes);
 }
 
-std::string data_sha256(const std::filesystem::path& data_folder) {
-  std::vector<std::filesystem::path> files;
-  std::error_code error;
-  for (std::filesystem::directory_iterator it(data_folder / "dat", error), end; !error && it != end;
-       it.increment(error)) {
-    if (it->is_regular_file(error) && !is_players_file(it->path().filename().string())) {
-      files.push_back(it->path());
+std::string data_sha256(const std::filesystem::path& data_folder, std::string_view language) {
+  std::vector<std::pair<std::string, std::filesystem::path>> files;
+  auto add_folder = [&](const std::string& prefix, const std::filesystem::path& folder) {
+    std::error_code error;
+    for (std::filesystem::directory_iterator it(folder, error), end; !error && it != end;
+         it.increment(error)) {
+      const std::string name = it->path().filename().string();
+      if (it->is_regular_file(error) && !is_players_file(name)) {
+        files.emplace_back(prefix + name, it->path());
+      }
     }
+  };
+  add_folder("", data_folder / "dat");
+  if (language == "en") {
+    add_folder("en/dat/", data_folder / "en" / "dat");
+    add_folder("en/", data_folder / "en");
   }
-  std::ranges::sort(files, [](const auto& a, const auto& b) {
-    return a.filename().string() < b.filename().string();
-  });
+  std::ranges::sort(files, [](const auto& a, const auto& b) { return a.first < b.first; });
   base::Sha256 sha;
-  for (const auto& file : files) sha.add(file.filename().string() + " " + file_sha256(file) + "\n");
+  for (const auto& [name, file] : files) sha.add(name + " " + file_sha256(file) + "\n");
   return sha.hex();
 }
 

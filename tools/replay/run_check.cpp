@@ -3,6 +3,7 @@
 #include <optional>
 #include <vector>
 
+#include "base/language_choice.h"
 #include "record/game_hashes.h"
 #include "replay/replay.h"
 #include "state/paths.h"
@@ -46,16 +47,12 @@ std::optional<RunParting> header_parting(const record::Run& run,
     return RunParting{record::kGameLine, "game " + run.header.game_version,
                       "game " ZANDORIA_VERSION " (this replay tool's)"};
   }
-  if (run.header.language != "ja") {
-    return RunParting{record::kLanguageLine, "language " + run.header.language,
-                      "language ja (the only one this replay tool plays)"};
-  }
   const std::string save = record::file_sha256(state::save_file(folder / "dat"));
   if (check_start_save && save != run.header.save_sha256) {
     return RunParting{record::kSaveLine, "save " + run.header.save_sha256,
                       "save " + save + " (the folder's dat/my.dat)"};
   }
-  const std::string data = record::data_sha256(folder);
+  const std::string data = record::data_sha256(folder, run.header.language);
   if (data != run.header.data_sha256) {
     return RunParting{record::kDataLine, "data " + run.header.data_sha256,
                       "data " + data + " (the folder's data files)"};
@@ -108,7 +105,9 @@ RunVerdict check_run(const record::Run& run, const std::filesystem::path& folder
     verdict.parting = *parting;
     return verdict;
   }
-  Game game(folder, run.header.seed, out);
+  RunOptions options;
+  options.language = text::language_named(run.header.language).value_or(text::Language::kJapanese);
+  Game game(folder, run.header.seed, out, options);
   std::optional<RunParting> parting = play_steps(game, run.steps);
   const int last_line = run.steps.empty() ? record::kDataLine : run.steps.back().line;
   RunSummary summary = game.finish(last_line);

@@ -37,7 +37,8 @@ class ScratchFolder {
   fs::path path_;
 };
 
-// The files right inside from/dat (the data files and the new game's my.dat) copied to to/dat.
+// The files right inside from/dat (the data files and the new game's my.dat) copied to to/dat,
+// and the English edition's en/ with them when there is one, for the sessions played in English.
 bool copy_start(const fs::path& from, const fs::path& to) {
   std::error_code error;
   fs::create_directories(to / "dat", error);
@@ -46,6 +47,10 @@ bool copy_start(const fs::path& from, const fs::path& to) {
     if (!it->is_regular_file(error)) continue;
     fs::copy_file(it->path(), to / "dat" / it->path().filename(), error);
     if (error) return false;
+  }
+  if (error) return false;
+  if (fs::is_directory(from / "en", error)) {
+    fs::copy(from / "en", to / "en", fs::copy_options::recursive, error);
   }
   return !error;
 }
