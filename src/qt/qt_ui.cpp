@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <cstdio>
 
+#include "qt/accessibility.h"
 #include "qt/dialogs.h"
 #include "qt/display_text.h"
 #include "qt/fonts.h"
@@ -27,6 +28,7 @@ const QString kDesktopFileName = QStringLiteral("org.zandoria.zandoria");
 QtUi::QtUi(const std::string& sjis_title, QString pictures)
     : pictures_(std::move(pictures)), title_(display_text(sjis_title)) {
   use_utf8_characters();
+  install_accessibility();
   QApplication::setWindowIcon(stored_icon());
   QApplication::setDesktopFileName(kDesktopFileName);
   QApplication::setStyle(QStyleFactory::create(QStringLiteral("Fusion")));

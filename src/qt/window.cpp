@@ -1,8 +1,10 @@
 #include "qt/window.h"
 
+#include <QApplication>
 #include <QCloseEvent>
 #include <QCoreApplication>
 #include <QPalette>
+#include <QPointer>
 #include <QPushButton>
 #include <QScreen>
 #include <QShortcut>
@@ -101,6 +103,19 @@ bool WindowWidget::focusNextPrevChild(bool next) {
   return QWidget::focusNextPrevChild(next);
 }
 
+bool WindowWidget::could_click(const QPushButton& button) const {
+  // An open box takes every click from the windows behind it.
+  if (QApplication::activeModalWidget() != nullptr) return false;
+  return button.isVisible() && button.isEnabled() && in_sight(button);
+}
+
+bool WindowWidget::in_sight(const QWidget& control) const {
+  const QPoint centre = control.mapTo(this, control.rect().center());
+  const QWidget* under = childAt(centre);
+  return rect().contains(centre) && under != nullptr &&
+         (under == &control || control.isAncestorOf(under));
+}
+
 QtWindow::QtWindow(const toolkit::WindowSpec& spec, const QString& pictures, bool main,
                    LivePause& pause)
     : QtContainer(*new WindowWidget(spec), pictures),
@@ -108,6 +123,9 @@ QtWindow::QtWindow(const toolkit::WindowSpec& spec, const QString& pictures, boo
       main_(main),
       pause_(pause) {
   widget_->on_close_box = [this] { close(); };
+  widget_->on_screen_reader_press = [this](QPushButton& button) {
+    press_for_screen_reader(button);
+  };
   for (const ZoomKey& zoom_key : kZoomKeys) {
     add_zoom_key(QKeySequence(QKeyCombination(kZoomModifier, zoom_key.key)), zoom_key.step);
   }
@@ -133,15 +151,16 @@ void QtWindow::press_button_key(std::string_view name) {
   for (std::string_view button_name : toolkit::buttons_of_key(name)) {
     auto* button = widget_->findChild<QPushButton*>(
         QString::fromUtf8(button_name.data(), std::ssize(button_name)));
-    if (button == nullptr || !button->isVisible() || !button->isEnabled()) continue;
-    const QPoint centre = button->mapTo(widget_.get(), button->rect().center());
-    const QWidget* under = widget_->childAt(centre);
-    if (!widget_->rect().contains(centre) || under == nullptr ||
-        (under != button && !button->isAncestorOf(under)))
-      continue;
+    if (button == nullptr || !widget_->could_click(*button)) continue;
     button->click();
     return;
   }
+}
+
+void QtWindow::press_for_screen_reader(QPushButton& button) {
+  pause_.post([this, pressed = QPointer<QPushButton>(&button)] {
+    if (pressed && widget_->could_click(*pressed)) pressed->click();
+  });
 }
 
 void QtWindow::add_zoom_key(const QKeySequence& keys, int step) {

@@ -7,6 +7,7 @@
 // button the player did not choose: the first focus goes only to a tab stop the player sees, and a
 // focused control that hides or is disabled leaves the focus with the window.
 
+#include <QPushButton>
 #include <QString>
 #include <QWidget>
 #include <functional>
@@ -30,6 +31,13 @@ class WindowWidget final : public QWidget, public ZoomedWindow {
   void set_zoom(int zoom);
   // The client area at the zoom.
   QSize client_size(int zoom) const { return logical_size_ * zoom; }
+  // Whether a click could reach the button now: no box open, the button shown, enabled and in
+  // sight.
+  bool could_click(const QPushButton& button) const;
+  // Whether the control's centre lies in the client area, not covered by another control.
+  bool in_sight(const QWidget& control) const;
+  // Runs when a screen reader presses one of the window's buttons.
+  std::function<void(QPushButton& button)> on_screen_reader_press;
 
  protected:
   void closeEvent(QCloseEvent* event) override;
@@ -75,6 +83,8 @@ class QtWindow final : public toolkit::Window, public QtContainer {
   void add_button_key(std::string_view name);
   // Presses the first button of the key in this window that a click could reach, as that click.
   void press_button_key(std::string_view name);
+  // Presses the button as a click, once no pause runs, when a click could reach it then.
+  void press_for_screen_reader(QPushButton& button);
 
   std::unique_ptr<WindowWidget> widget_;
   bool main_;
