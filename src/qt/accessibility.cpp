@@ -96,6 +96,9 @@ QAccessibleInterface* game_widget_interface(const QString&, QObject* object) {
   if (auto* picture = dynamic_cast<PictureWidget*>(object)) {
     return new QAccessibleWidget(picture, QAccessible::Graphic);
   }
+  if (auto* window = dynamic_cast<WindowWidget*>(object)) {
+    return new QAccessibleWidget(window, QAccessible::Window);
+  }
   if (auto* group = dynamic_cast<GroupWidget*>(object)) {
     return new QAccessibleWidget(group, QAccessible::Grouping);
   }

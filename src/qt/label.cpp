@@ -73,6 +73,7 @@ void LabelWidget::set_text(const QString& text) {
 
 void LabelWidget::announce(const QString& text) {
   spoken_text_ = text;
+  if (text.isEmpty()) return;
   QAccessibleEvent event(this, QAccessible::NameChanged);
   QAccessible::updateAccessibility(&event);
 }

@@ -23,7 +23,8 @@ class LabelWidget final : public QWidget, public Zoomable {
   void set_background(std::optional<QColor> background);
   void set_font_color(const QColor& color);
   // Gives a screen reader the whole text as the label's name and tells it of the change, even
-  // when the text is the one it had: a message typed again is a new message.
+  // when the text is the one it had (a message typed again is a new message); a label blanked
+  // has nothing to tell.
   void announce(const QString& text);
   const QString& spoken_text() const { return spoken_text_; }
 

@@ -1,6 +1,8 @@
 #include "qt/qt_ui.h"
 
 #include <QApplication>
+#include <QPointer>
+#include <QPushButton>
 #include <QStyle>
 #include <QStyleFactory>
 #include <QToolTip>
@@ -39,10 +41,22 @@ QtUi::QtUi(const std::string& sjis_title, QString pictures)
   tooltip_font_ = QToolTip::font();
 }
 
+void QtUi::press_for_screen_reader(QPushButton& button) {
+  pause_.post([this, pressed = QPointer<QPushButton>(&button)] {
+    auto* window = pressed ? dynamic_cast<WindowWidget*>(pressed->window()) : nullptr;
+    if (window == nullptr || !window->could_click(*pressed)) return;
+    wake_();
+    pressed->click();
+  });
+}
+
 toolkit::Window& QtUi::make_window(const toolkit::WindowSpec& spec) {
   windows_.push_back(std::make_unique<QtWindow>(spec, pictures_, windows_.empty(), pause_));
   QtWindow& window = *windows_.back();
   window.set_on_zoom_key([this](int step) { zoom_key(step); });
+  window.widget().on_screen_reader_press = [this](QPushButton& button) {
+    press_for_screen_reader(button);
+  };
   set_zoom(asked_zoom_);
   return window;
 }

@@ -78,6 +78,9 @@ class QtUi final : public toolkit::Ui {
 
  private:
   void zoom_key(int step);
+  // A button pressed by a screen reader: once no handler runs, a wake and a click of the button,
+  // when a click could reach it then.
+  void press_for_screen_reader(QPushButton& button);
   // The step of end_session that waits for no handler to run.
   void close_for_good();
   // What a box does once closed while the game ends: the close it held comes next.

@@ -4,7 +4,6 @@
 #include <QCloseEvent>
 #include <QCoreApplication>
 #include <QPalette>
-#include <QPointer>
 #include <QPushButton>
 #include <QScreen>
 #include <QShortcut>
@@ -123,9 +122,6 @@ QtWindow::QtWindow(const toolkit::WindowSpec& spec, const QString& pictures, boo
       main_(main),
       pause_(pause) {
   widget_->on_close_box = [this] { close(); };
-  widget_->on_screen_reader_press = [this](QPushButton& button) {
-    press_for_screen_reader(button);
-  };
   for (const ZoomKey& zoom_key : kZoomKeys) {
     add_zoom_key(QKeySequence(QKeyCombination(kZoomModifier, zoom_key.key)), zoom_key.step);
   }
@@ -155,12 +151,6 @@ void QtWindow::press_button_key(std::string_view name) {
     button->click();
     return;
   }
-}
-
-void QtWindow::press_for_screen_reader(QPushButton& button) {
-  pause_.post([this, pressed = QPointer<QPushButton>(&button)] {
-    if (pressed && widget_->could_click(*pressed)) pressed->click();
-  });
 }
 
 void QtWindow::add_zoom_key(const QKeySequence& keys, int step) {

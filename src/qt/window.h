@@ -67,7 +67,7 @@ class QtWindow final : public toolkit::Window, public QtContainer {
   // program with status 0 when the handler agreed, else 1.
   void close_for_good();
   void set_on_close(std::function<bool()> handler) override { on_close_ = std::move(handler); }
-  QWidget& widget() const { return *widget_; }
+  WindowWidget& widget() const { return *widget_; }
   // Runs when the player asks for a zoom by the keyboard: +1 larger, -1 smaller, 0 zoom 1.
   void set_on_zoom_key(std::function<void(int step)> handler) { on_zoom_key_ = std::move(handler); }
   // Whether the window, with its frame, fits on its screen at the zoom.
@@ -83,8 +83,6 @@ class QtWindow final : public toolkit::Window, public QtContainer {
   void add_button_key(std::string_view name);
   // Presses the first button of the key in this window that a click could reach, as that click.
   void press_button_key(std::string_view name);
-  // Presses the button as a click, once no pause runs, when a click could reach it then.
-  void press_for_screen_reader(QPushButton& button);
 
   std::unique_ptr<WindowWidget> widget_;
   bool main_;

@@ -17,12 +17,22 @@ import pyatspi
 from gi.repository import GLib
 
 TIMEOUT = 90  # seconds for anything the game is asked to do, however busy the machine
+QUIET = 1.5  # seconds without news after which a press's messages are printed as its own
 MAX_STEPS = 60
 MAX_SWINGS = 60
 
 
+SEEN = []  # the game's application, once found: what a failure shows of it
+
+
 def fail(reason):
     print(f"atspi: {reason}", file=sys.stderr)
+    for app in SEEN:
+        print("what the game shows now:", file=sys.stderr)
+        for node in walk(app):
+            state = "shown" if shown(node) else "not shown"
+            print(f"  {node.getRoleName()} \"{name_of(node)}\" ({node.description}), {state}",
+                  file=sys.stderr)
     sys.exit(1)
 
 
@@ -77,6 +87,7 @@ class Game:
         pyatspi.Registry.registerEventListener(self.on_name_change,
                                                "object:property-change:accessible-name")
         self.app = wait_for("game on the accessibility bus", self.find_app)
+        SEEN.append(self.app)
 
     def find_app(self):
         for app in pyatspi.Registry.getDesktop(0):
@@ -87,7 +98,8 @@ class Game:
     def on_name_change(self, event):
         source = event.source
         if source.getRole() == pyatspi.ROLE_LABEL and source.description == "メッセージ":
-            self.announced.append(event.any_data)
+            text = event.any_data if isinstance(event.any_data, str) else name_of(source)
+            self.announced.append(text)
 
     def shown_nodes(self, role):
         return [n for n in walk(self.app) if n.getRole() == role and shown(n)]
@@ -110,34 +122,63 @@ class Game:
                 return window
         return None
 
-    def press(self, name):
-        button = wait_for(f"button {name}", lambda: self.button(name))
+    def press(self, name, unless=lambda: False):
+        """Presses the button once it is shown; gives False without pressing it when `unless`
+        comes true first."""
+        button = wait_for(f"button {name}", lambda: unless() or self.button(name))
+        if button is True:
+            return False
         action = button.queryAction()
         for i in range(action.nActions):
             if action.getName(i) == "Press":
                 action.doAction(i)
-                return
+                return True
         fail(f"button {name} has no press action")
 
+    def fighting(self):
+        """Whether the enemy line names an enemy."""
+        return any(name_of(n) for n in self.shown_nodes(pyatspi.ROLE_LABEL)
+                   if n.description == "敵")
+
     def press_and_read(self, name):
-        """Presses the button; gives the messages announced until the next announcement or
-        until the walking buttons go or come."""
+        """Presses the button; gives the messages announced once one came, the status changed,
+        a fight began or ended, or a box opened (which it answers)."""
         before = len(self.announced)
-        walking = self.button("すすむ") is not None
-        self.press(name)
+        fighting = self.fighting()
+        status = self.status()
+        if not self.press(name, unless=lambda: self.fighting() != fighting):
+            return []
         wait_for(f"message after {name}", lambda: len(self.announced) > before or
-                 (self.button("すすむ") is not None) != walking or self.dialog())
+                 self.status() != status or self.fighting() != fighting or self.dialog())
+        if self.dialog():
+            self.answer("はい")
+        self.until_quiet()
         return self.announced[before:]
+
+    def until_quiet(self):
+        """Waits until QUIET seconds pass without a message or a change of the status, so that
+        the next press comes after this one's messages (only the printed account depends on it:
+        a press made earlier acts after the handler all the same)."""
+        last = (len(self.announced), self.status())
+        quiet_since = time.monotonic()
+        end = quiet_since + TIMEOUT
+        while time.monotonic() - quiet_since < QUIET and time.monotonic() < end:
+            time.sleep(0.1)
+            serve_events()
+            now = (len(self.announced), self.status())
+            if now != last:
+                last, quiet_since = now, time.monotonic()
 
     def answer(self, reply):
         dialog = wait_for("question", self.dialog)
         texts = [name_of(n) for n in walk(dialog) if n.getRole() == pyatspi.ROLE_LABEL]
         buttons = {name_of(n): n for n in walk(dialog) if n.getRole() == pyatspi.ROLE_PUSH_BUTTON}
-        print(f"  {dialog.getRoleName()} \"{name_of(dialog)}\": {' / '.join(t for t in texts if t)}"
+        text = " / ".join(t for t in texts if t).replace("\u2060", "").replace("\n", " ")
+        print(f"  {dialog.getRoleName()} \"{name_of(dialog)}\": {text}"
               f"; buttons {sorted(buttons)}")
-        if reply not in buttons:
+        if reply not in buttons and len(buttons) != 1:
             fail(f"the question has no button {reply}")
-        buttons[reply].queryAction().doAction(0)
+        buttons.get(reply, next(iter(buttons.values()))).queryAction().doAction(0)
         wait_for("question closed", lambda: not self.dialog())
 
     def status(self):
@@ -148,8 +189,10 @@ class Game:
 
 
 def check_whole(messages):
+    """Fails where a message is announced again one frame (two bytes, at most two characters)
+    longer: that is the typing read frame by frame."""
     for earlier, later in zip(messages, messages[1:]):
-        if earlier and later.startswith(earlier) and later != earlier:
+        if later.startswith(earlier) and 0 < len(later) - len(earlier) <= 2:
             fail(f"the message line announced a frame of its typing: \"{earlier}\"")
 
 
@@ -157,8 +200,8 @@ def main():
     game = Game(sys.argv[1])
     title = wait_for("title's buttons", lambda: {n for n in game.shown_buttons()} >=
                      {"つづきから", "はじめから"} and game.shown_buttons())
-    frame = next(w for w in game.app if w.getRole() == pyatspi.ROLE_FRAME and shown(w))
-    print(f"title: window \"{name_of(frame)}\", buttons {sorted(title)}")
+    frame = next(w for w in game.app if shown(w))
+    print(f"title: {frame.getRoleName()} \"{name_of(frame)}\", buttons {sorted(title)}")
     if set(title) != {"つづきから", "はじめから"}:
         fail(f"the title shows other buttons than its own: {sorted(title)}")
 
@@ -171,18 +214,20 @@ def main():
         fail("no message line")
     print(f"  message line: \"{name_of(line)}\"")
 
-    in_fight = False
     for step in range(1, MAX_STEPS + 1):
-        messages = game.press_and_read("すすむ")
-        print(f"step {step}: {messages}; status: {game.status()}")
-        if not game.button("すすむ"):
-            in_fight = True
+        wait_for("walking buttons or a fight", lambda: game.fighting() or game.button("すすむ"))
+        if game.fighting():
             break
-    if in_fight:
+        print(f"step {step}: {game.press_and_read('すすむ')}; status: {game.status()}")
+    if game.fighting():
         enemy = [name_of(n) for n in game.shown_nodes(pyatspi.ROLE_LABEL) if n.description == "敵"]
-        print(f"fight: enemy {enemy}, buttons {sorted(game.shown_buttons())}")
+        hp = [n for n in game.shown_nodes(pyatspi.ROLE_PROGRESS_BAR) if name_of(n) == "HP"]
+        value = hp[0].queryValue() if hp else None
+        print(f"fight: enemy {enemy}, buttons {sorted(game.shown_buttons())}, HP bar "
+              f"{value.currentValue if value else None}/{value.maximumValue if value else None}")
         for swing in range(1, MAX_SWINGS + 1):
-            if game.button("すすむ"):
+            wait_for("sword or the fight's end", lambda: not game.fighting() or game.button("剣"))
+            if not game.fighting():
                 break
             print(f"  剣 {swing}: {game.press_and_read('剣')}")
         wait_for("walking buttons after the fight", lambda: game.button("すすむ"))

@@ -18,8 +18,16 @@ skip() {
 }
 command -v Xvfb > /dev/null || skip "Xvfb is missing"
 command -v dbus-run-session > /dev/null || skip "dbus-run-session is missing"
-python3 -c 'import pyatspi' 2> /dev/null || skip "Python's pyatspi is missing"
+# The system's Python, where Debian puts pyatspi, before any other on the PATH.
+python=
+for candidate in /usr/bin/python3 python3; do
+  if "$candidate" -c 'import pyatspi' 2> /dev/null; then
+    python=$candidate
+    break
+  fi
+done
+[ -n "$python" ] || skip "Python's pyatspi is missing"
 start_virtual_display "$work" || skip "the virtual display (Xvfb) could not start"
 
 copy_portable_game "$build" "$work/game"
-dbus-run-session -- python3 "$here/atspi_play.py" "$work/game/zandoria"
+dbus-run-session -- "$python" "$here/atspi_play.py" "$work/game/zandoria"

@@ -69,6 +69,9 @@ TEST_F(QtAccessibility, EachControlHasTheRoleAndNameOfWhatItDoesInTheGamesLangua
       EXPECT_EQ(control.text(QAccessible::Description), QString::fromUtf8(e.description));
     }
   }
+  QAccessibleInterface& window = interface_of(qt_test::top_level("Form1"));
+  EXPECT_EQ(window.role(), QAccessible::Window);
+  EXPECT_EQ(window.text(QAccessible::Name), QString::fromUtf8("ザンドリア　ver1.6"));
   // On the title only its own buttons are in sight; those it covers are not shown.
   EXPECT_FALSE(main_control("BitBtn2").state().offscreen);
   EXPECT_TRUE(main_control("go_b").state().offscreen);
