@@ -23,6 +23,7 @@ MAX_SWINGS = 60
 
 
 SEEN = []  # the game's application, once found: what a failure shows of it
+STARTED = []  # the game's process, ended by a failure
 
 
 def fail(reason):
@@ -33,6 +34,8 @@ def fail(reason):
             state = "shown" if shown(node) else "not shown"
             print(f"  {node.getRoleName()} \"{name_of(node)}\" ({node.description}), {state}",
                   file=sys.stderr)
+    for process in STARTED:
+        process.kill()
     sys.exit(1)
 
 
@@ -83,6 +86,7 @@ class Game:
         env = dict(os.environ, QT_LINUX_ACCESSIBILITY_ALWAYS_ON="1", QT_QPA_PLATFORM="xcb",
                    SDL_AUDIODRIVER="dummy")
         self.process = subprocess.Popen([executable], env=env)
+        STARTED.append(self.process)
         self.announced = []
         pyatspi.Registry.registerEventListener(self.on_name_change,
                                                "object:property-change:accessible-name")
