@@ -48,15 +48,15 @@ QtGauge::QtGauge(const toolkit::GaugeSpec& spec, QWidget& parent)
 
 void QtGauge::set_progress(int value) {
   model_.set_progress(value);
-  show();
+  show_values();
 }
 
 void QtGauge::set_max_value(int maximum) {
   model_.set_max_value(maximum);
-  show();
+  show_values();
 }
 
-void QtGauge::show() {
+void QtGauge::show_values() {
   if (model_.percent() != widget_->percent()) widget_->set_percent(model_.percent());
   widget_->set_value(model_.progress(), model_.max_value());
 }

@@ -45,7 +45,7 @@ class QtGauge final : public WidgetControl<toolkit::Gauge> {
   QWidget& widget() const override { return *widget_; }
 
  private:
-  void show();
+  void show_values();
 
   GaugeWidget* widget_;  // owned by its parent widget
   toolkit::GaugeModel model_;
