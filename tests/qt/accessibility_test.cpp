@@ -121,7 +121,7 @@ TEST_F(QtAccessibility, TheMessageLineReadsAWholeMessageNeverAFrameOfItsTyping) 
 }
 
 // A screen reader presses a button as a click does: not while the title covers it, and once
-// it can be clicked, after the event loop's turn, as that click.
+// it can be clicked, after the event loop's turn, as that click, waking the game.
 TEST_F(QtAccessibility, AScreenReaderPressesOnlyWhatAClickCouldReach) {
   state::tmy& my = app.game().my;
   const int start = my.dist;
@@ -132,9 +132,12 @@ TEST_F(QtAccessibility, AScreenReaderPressesOnlyWhatAClickCouldReach) {
   qt_test::settle();
   EXPECT_EQ(my.dist, start);
 
+  // Pressed, it wakes the idle game as a click does: the status refresh runs again.
+  app.form1().Timer1.set_enabled(false);
   main_control("BitBtn2").actionInterface()->doAction(QAccessibleActionInterface::pressAction());
   qt_test::settle();
   EXPECT_FALSE(child(qt_test::top_level("Form1"), "start_box").isVisible());
+  EXPECT_TRUE(app.form1().Timer1.enabled());
   // The two footprints' places, then the step's event: nothing happens.
   random.expect(50, 0).expect(50, 0).expect(25, 0).expect(25, 0).expect(50, 17);
   go.actionInterface()->doAction(QAccessibleActionInterface::pressAction());
