@@ -36,6 +36,8 @@ test_packages=(
   x11-apps
   # tools/bench/responsiveness.sh: a window manager
   openbox
+  # tests/accessibility/: a D-Bus session, the accessibility bus and its Python client
+  dbus-daemon at-spi2-core python3-pyatspi
 )
 
 case "${1:-}" in

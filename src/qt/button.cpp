@@ -46,6 +46,8 @@ QtButton::QtButton(const toolkit::ButtonSpec& spec, QWidget& parent, const QStri
                              glyph_with_transparency(stored_picture(pictures, spec.glyph)));
   widget_->setText(display_text(spec.text));
   widget_->setToolTip(tooltip(spec));
+  // A screen reader reads the caption as the button's name unless the design names its action.
+  widget_->setAccessibleName(display_text(spec.accessible_name));
   // A click gives any button the keyboard focus; only tab stops are reached by the Tab key.
   widget_->setFocusPolicy(spec.tab_stop ? Qt::StrongFocus : Qt::ClickFocus);
   widget_->setAutoDefault(false);

@@ -1,8 +1,10 @@
 #include "qt/gauge.h"
 
+#include <QAccessible>
 #include <QPainter>
 
 #include "qt/colors.h"
+#include "qt/display_text.h"
 
 namespace qt {
 
@@ -10,11 +12,20 @@ GaugeWidget::GaugeWidget(const toolkit::GaugeSpec& spec, QWidget& parent)
     : QWidget(&parent), fore_(to_qcolor(spec.fore)), back_(to_qcolor(spec.back)) {
   setAttribute(Qt::WA_TransparentForMouseEvents);
   setAttribute(Qt::WA_OpaquePaintEvent);
+  setAccessibleName(display_text(spec.accessible_name));
 }
 
 void GaugeWidget::set_percent(int percent) {
   percent_ = percent;
   update();
+}
+
+void GaugeWidget::set_value(int value, int maximum) {
+  if (value == value_ && maximum == maximum_) return;
+  value_ = value;
+  maximum_ = maximum;
+  QAccessibleValueChangeEvent event(this, value);
+  QAccessible::updateAccessibility(&event);
 }
 
 void GaugeWidget::paintEvent(QPaintEvent*) {
@@ -32,20 +43,22 @@ QtGauge::QtGauge(const toolkit::GaugeSpec& spec, QWidget& parent)
     : widget_(new GaugeWidget(spec, parent)) {
   place(*widget_, spec.geometry, spec.visible, spec.name);
   widget_->set_percent(model_.percent());
+  widget_->set_value(model_.progress(), model_.max_value());
 }
 
 void QtGauge::set_progress(int value) {
   model_.set_progress(value);
-  show_percent();
+  show_values();
 }
 
 void QtGauge::set_max_value(int maximum) {
   model_.set_max_value(maximum);
-  show_percent();
+  show_values();
 }
 
-void QtGauge::show_percent() {
+void QtGauge::show_values() {
   if (model_.percent() != widget_->percent()) widget_->set_percent(model_.percent());
+  widget_->set_value(model_.progress(), model_.max_value());
 }
 
 }  // namespace qt

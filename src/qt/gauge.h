@@ -1,6 +1,7 @@
 #pragma once
 // A horizontal bar without border or text: the filled part from the left in the fore colour,
-// the rest in the back colour. It is redrawn only when its filled percentage changes.
+// the rest in the back colour. It is redrawn only when its filled percentage changes. A screen
+// reader reads it as a progress bar with its value and maximum ("30/40"), told of each change.
 
 #include <QColor>
 #include <QWidget>
@@ -17,12 +18,18 @@ class GaugeWidget final : public QWidget, public Zoomable {
   GaugeWidget(const toolkit::GaugeSpec& spec, QWidget& parent);
   void set_percent(int percent);
   int percent() const { return percent_; }
+  // The value and maximum a screen reader reads.
+  void set_value(int value, int maximum);
+  int value() const { return value_; }
+  int maximum() const { return maximum_; }
 
  protected:
   void paintEvent(QPaintEvent* event) override;
 
  private:
   int percent_ = 0;
+  int value_ = 0;
+  int maximum_ = 0;
   QColor fore_;
   QColor back_;
 };
@@ -38,7 +45,7 @@ class QtGauge final : public WidgetControl<toolkit::Gauge> {
   QWidget& widget() const override { return *widget_; }
 
  private:
-  void show_percent();
+  void show_values();
 
   GaugeWidget* widget_;  // owned by its parent widget
   toolkit::GaugeModel model_;

@@ -18,6 +18,7 @@ GroupWidget::GroupWidget(const toolkit::GroupSpec& spec, QWidget& parent)
     : QWidget(&parent), caption_(display_text(spec.caption)), flat_(spec.flat) {
   if (spec.background) background_ = to_qcolor(*spec.background);
   setAttribute(Qt::WA_OpaquePaintEvent);
+  setAccessibleName(spec.accessible_name.empty() ? caption_ : display_text(spec.accessible_name));
 }
 
 void GroupWidget::paintEvent(QPaintEvent*) {

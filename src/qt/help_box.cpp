@@ -7,7 +7,9 @@
 #include <string_view>
 #include <vector>
 
+#include "base/translation.h"
 #include "qt/dialogs.h"
+#include "qt/display_text.h"
 #include "qt/keys.h"
 #include "toolkit/button_keys.h"
 #include "toolkit/pad_buttons.h"
@@ -16,11 +18,24 @@ namespace qt {
 
 namespace {
 
+// A text of the help in the game's language.
+QString shown(const char* japanese) {
+  return display_text(text::tr(japanese));
+}
+
 // What the game is about.
-const QString kAbout = QStringLiteral(
-    "「すすむ」と「もどる」で１００メートルの道を歩き、出会った敵と戦います。\n"
-    "道の土地を買えば宿屋に泊まれ、神殿が現れれば別の職業に転生できます。\n"
-    "敵に勝って強くなるほど、物語が先へ進みます。");
+QString about() {
+  return shown(text::mark(
+             "「すすむ」と「もどる」で１００メートルの道を歩き、出会った敵と戦います。")) +
+         QChar(u'\n') +
+         shown(text::mark("道の土地を買えば宿屋に泊まれ、神殿が現れれば別の職業に転生できます。")) +
+         QChar(u'\n') + shown(text::mark("敵に勝って強くなるほど、物語が先へ進みます。"));
+}
+
+// The keys of one line, one after the other.
+QString key_list(const QStringList& keys) {
+  return keys.join(shown(text::mark("、")));
+}
 
 QString line(const QString& keys, const QString& text) {
   return QStringLiteral("  %1　%2\n").arg(keys, text);
@@ -69,10 +84,10 @@ QString window_lines() {
       break;
     }
   }
-  return line(zoom_keys.join(QStringLiteral("、")), QStringLiteral("拡大、縮小、元の大きさ")) +
-         line(QStringLiteral("Shift"), QStringLiteral("押している間、早く進む")) +
+  return line(key_list(zoom_keys), shown(text::mark("拡大、縮小、元の大きさ"))) +
+         line(QStringLiteral("Shift"), shown(text::mark("押している間、早く進む"))) +
          line(QKeySequence(kHelpKey).toString(QKeySequence::PortableText),
-              QStringLiteral("このヘルプ"));
+              shown(text::mark("このヘルプ")));
 }
 
 // The pad's buttons that act in the window, each with the keys it stands for there.
@@ -84,7 +99,7 @@ QString pad_lines(const QWidget& window) {
       if (key_of_window(window, key) && !keys.contains(key_text(key))) keys << key_text(key);
     }
     if (keys.isEmpty()) continue;
-    lines += line(from(pad.label), keys.join(QStringLiteral("、")) + QStringLiteral(" と同じ"));
+    lines += line(from(pad.label), shown(text::mark("%1 と同じ")).arg(key_list(keys)));
   }
   return lines;
 }
@@ -132,8 +147,10 @@ QString help_layout(const QString& text) {
 }  // namespace
 
 QString help_text(const QWidget& window) {
-  return kAbout + QStringLiteral("\n\nキー\n") + button_lines(window) + window_lines() +
-         QStringLiteral("\nゲームパッド（←→は十字キーか左スティック）\n") + pad_lines(window);
+  return about() + QStringLiteral("\n\n") + shown(text::mark("キー")) + QChar(u'\n') +
+         button_lines(window) + window_lines() + QChar(u'\n') +
+         shown(text::mark("ゲームパッド（←→は十字キーか左スティック）")) + QChar(u'\n') +
+         pad_lines(window);
 }
 
 void show_help(QWidget& window, const QString& caption) {

@@ -4,6 +4,8 @@
 #include <QStringList>
 #include <iterator>
 
+#include "base/translation.h"
+#include "qt/display_text.h"
 #include "toolkit/button_keys.h"
 #include "toolkit/pad_buttons.h"
 
@@ -80,12 +82,16 @@ QString button_keys_text(std::string_view button) {
   return QStringLiteral("[%1]").arg(keys);
 }
 
+QString help_hint() {
+  return display_text(text::tr("F1：キーとゲームパッドの一覧"));
+}
+
 void add_help_hint(QWidget& control) {
   const QString name = control.objectName();
   for (std::string_view hinted : kHelpHintControls) {
     if (name != QString::fromUtf8(hinted.data(), std::ssize(hinted))) continue;
     const QString tip = control.toolTip();
-    control.setToolTip(tip.isEmpty() ? kHelpHint : tip + QChar(u'\n') + kHelpHint);
+    control.setToolTip(tip.isEmpty() ? help_hint() : tip + QChar(u'\n') + help_hint());
     return;
   }
 }

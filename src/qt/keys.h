@@ -42,11 +42,12 @@ QString keys_of_button_text(std::string_view button);
 QString button_keys_text(std::string_view button);
 
 // The controls a new player meets first, the title box and its buttons: their tooltips end in
-// kHelpHint, so that the player learns where the keys are listed.
+// help_hint(), so that the player learns where the keys are listed.
 inline constexpr std::string_view kHelpHintControls[] = {"start_box", "BitBtn2", "BitBtn3"};
-inline const QString kHelpHint = QStringLiteral("F1：キーとゲームパッドの一覧");
+// "F1: ..." in the game's language.
+QString help_hint();
 
-// Adds kHelpHint to the tooltip of a control of kHelpHintControls, named already.
+// Adds help_hint() to the tooltip of a control of kHelpHintControls, named already.
 void add_help_hint(QWidget& control);
 
 // The keys and the pad's buttons, one a line, for --help.

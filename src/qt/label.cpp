@@ -1,5 +1,6 @@
 #include "qt/label.h"
 
+#include <QAccessible>
 #include <QPainter>
 #include <QTextLayout>
 #include <QtMath>
@@ -67,11 +68,20 @@ LabelWidget::LabelWidget(const toolkit::LabelSpec& spec, QWidget& parent)
       centred_(spec.centred) {
   if (spec.background) background_ = to_qcolor(*spec.background);
   setAttribute(Qt::WA_TransparentForMouseEvents);
+  spoken_text_ = text_;
+  setAccessibleDescription(display_text(spec.accessible_name));
 }
 
 void LabelWidget::set_text(const QString& text) {
   text_ = text;
   update();
+}
+
+void LabelWidget::announce(const QString& text) {
+  spoken_text_ = text;
+  if (text.isEmpty()) return;
+  QAccessibleEvent event(this, QAccessible::NameChanged);
+  QAccessible::updateAccessibility(&event);
 }
 
 void LabelWidget::set_background(std::optional<QColor> background) {
@@ -139,7 +149,14 @@ QtLabel::QtLabel(const toolkit::LabelSpec& spec, QWidget& parent)
 void QtLabel::set_text(const std::string& sjis) {
   if (sjis == text_) return;
   text_ = sjis;
-  widget_->set_text(display_text(sjis));
+  QString text = display_text(sjis);
+  widget_->set_text(text);
+  if (!typing_) widget_->announce(text);
+}
+
+void QtLabel::set_typing(bool typing) {
+  typing_ = typing;
+  if (!typing) widget_->announce(display_text(text_));
 }
 
 void QtLabel::set_color(toolkit::Color background) {

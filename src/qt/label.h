@@ -1,7 +1,9 @@
 #pragma once
 // A label: a text drawn from its top-left corner with no margin, in its font and colour, on
 // its background colour or on what lies behind it, clipped to the label. At a zoom the text is
-// laid out as at zoom 1 and drawn at the larger size.
+// laid out as at zoom 1 and drawn at the larger size. A screen reader reads it as static text
+// whose name is the whole text and whose description says what the label tells; a typed text
+// is announced once, when its typing ends, never frame by frame.
 
 #include <QFont>
 #include <QWidget>
@@ -25,12 +27,18 @@ class LabelWidget final : public QWidget, public Zoomable {
   int line_count() const;
   int widest_line() const;
   int visible_lines() const;
+  // Gives a screen reader the whole text as the label's name and tells it of the change, even
+  // when the text is the one it had (a message typed again is a new message); a label blanked
+  // has nothing to tell.
+  void announce(const QString& text);
+  const QString& spoken_text() const { return spoken_text_; }
 
  protected:
   void paintEvent(QPaintEvent* event) override;
 
  private:
   QString text_;
+  QString spoken_text_;
   std::optional<QColor> background_;
   QColor font_color_;
   QFont font_;
@@ -42,8 +50,8 @@ class QtLabel final : public WidgetControl<toolkit::Label> {
  public:
   QtLabel(const toolkit::LabelSpec& spec, QWidget& parent);
   void set_text(const std::string& sjis) override;
-  // Each frame is drawn as it is set; typing needs nothing more.
-  void set_typing(bool) override {}
+  // Each frame is drawn as it is set; the whole text is announced when the typing ends.
+  void set_typing(bool typing) override;
   const std::string& text() const override { return text_; }
   void set_color(toolkit::Color background) override;
   toolkit::Color color() const override { return color_; }
@@ -58,6 +66,7 @@ class QtLabel final : public WidgetControl<toolkit::Label> {
   toolkit::Color color_;
   toolkit::Color font_color_;
   bool transparent_;  // a transparent label keeps showing what lies behind it
+  bool typing_ = false;
 };
 
 }  // namespace qt

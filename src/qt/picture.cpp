@@ -2,6 +2,7 @@
 
 #include <QPainter>
 
+#include "qt/display_text.h"
 #include "qt/picture_files.h"
 
 namespace qt {
@@ -49,6 +50,7 @@ void PictureWidget::paintEvent(QPaintEvent*) {
 QtPicture::QtPicture(const toolkit::PictureSpec& spec, QWidget& parent, const QString& pictures)
     : widget_(new PictureWidget(parent, spec.stretch)), canvas_(*widget_) {
   place(*widget_, spec.geometry, spec.visible, spec.name);
+  widget_->setAccessibleName(display_text(spec.accessible_name));
   widget_->set_image(stored_picture(pictures, spec.image));
 }
 

@@ -1,12 +1,15 @@
 #include "qt/qt_ui.h"
 
 #include <QApplication>
+#include <QPointer>
+#include <QPushButton>
 #include <QStyle>
 #include <QStyleFactory>
 #include <QToolTip>
 #include <algorithm>
 #include <cstdio>
 
+#include "qt/accessibility.h"
 #include "qt/dialogs.h"
 #include "qt/display_text.h"
 #include "qt/fonts.h"
@@ -28,6 +31,7 @@ const QString kDesktopFileName = QStringLiteral("org.zandoria.zandoria");
 QtUi::QtUi(const std::string& sjis_title, QString pictures)
     : pictures_(std::move(pictures)), title_(display_text(sjis_title)) {
   use_utf8_characters();
+  install_accessibility();
   QApplication::setWindowIcon(stored_icon());
   QApplication::setDesktopFileName(kDesktopFileName);
   QApplication::setStyle(QStyleFactory::create(QStringLiteral("Fusion")));
@@ -38,12 +42,24 @@ QtUi::QtUi(const std::string& sjis_title, QString pictures)
   tooltip_font_ = QToolTip::font();
 }
 
+void QtUi::press_for_screen_reader(QPushButton& button) {
+  pause_.post([this, pressed = QPointer<QPushButton>(&button)] {
+    auto* window = pressed ? dynamic_cast<WindowWidget*>(pressed->window()) : nullptr;
+    if (window == nullptr || !window->could_click(*pressed)) return;
+    wake_();
+    pressed->click();
+  });
+}
+
 toolkit::Window& QtUi::make_window(const toolkit::WindowSpec& spec) {
   windows_.push_back(
       std::make_unique<QtWindow>(spec, pictures_, windows_.empty(), pause_, input_notes_));
   QtWindow& window = *windows_.back();
   window.set_on_zoom_key([this](int step) { zoom_key(step); });
   window.set_on_help_key([this, &window] { show_help(window); });
+  window.widget().on_screen_reader_press = [this](QPushButton& button) {
+    press_for_screen_reader(button);
+  };
   set_zoom(asked_zoom_);
   return window;
 }

@@ -87,6 +87,9 @@ class QtUi final : public toolkit::Ui {
   void zoom_key(int step);
   // Opens the help box over the window (qt/help_box.h): no handler of the game runs for it.
   void show_help(QtWindow& window);
+  // A button pressed by a screen reader: once no handler runs, a wake and a click of the button,
+  // when a click could reach it then.
+  void press_for_screen_reader(QPushButton& button);
   // The step of end_session that waits for no handler to run.
   void close_for_good();
   // What a box does once closed while the game ends: the close it held comes next.

@@ -1,5 +1,6 @@
 #include "qt/window.h"
 
+#include <QApplication>
 #include <QCloseEvent>
 #include <QCoreApplication>
 #include <QPalette>
@@ -99,6 +100,16 @@ bool WindowWidget::focusNextPrevChild(bool next) {
     return true;
   }
   return QWidget::focusNextPrevChild(next);
+}
+
+bool WindowWidget::could_click(const QPushButton& button) const {
+  // An open box takes every click from the windows behind it.
+  if (QApplication::activeModalWidget() != nullptr) return false;
+  return button.isVisible() && button.isEnabled() && in_sight(button);
+}
+
+bool WindowWidget::in_sight(const QWidget& control) const {
+  return qt::in_sight(*this, control);
 }
 
 QtWindow::QtWindow(const toolkit::WindowSpec& spec, const QString& pictures, bool main,

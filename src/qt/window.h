@@ -8,6 +8,7 @@
 // stop the player sees, and a focused control that hides or is disabled leaves the focus with the
 // window.
 
+#include <QPushButton>
 #include <QString>
 #include <QWidget>
 #include <functional>
@@ -31,6 +32,13 @@ class WindowWidget final : public QWidget, public ZoomedWindow {
   void set_zoom(int zoom);
   // The client area at the zoom.
   QSize client_size(int zoom) const { return logical_size_ * zoom; }
+  // Whether a click could reach the button now: no box open, the button shown, enabled and in
+  // sight.
+  bool could_click(const QPushButton& button) const;
+  // Whether the control's centre lies in the client area, not covered by another control.
+  bool in_sight(const QWidget& control) const;
+  // Runs when a screen reader presses one of the window's buttons.
+  std::function<void(QPushButton& button)> on_screen_reader_press;
 
  protected:
   void closeEvent(QCloseEvent* event) override;
@@ -62,7 +70,7 @@ class QtWindow final : public toolkit::Window, public QtContainer {
   // program with status 0 when the handler agreed, else 1.
   void close_for_good();
   void set_on_close(std::function<bool()> handler) override { on_close_ = std::move(handler); }
-  QWidget& widget() const { return *widget_; }
+  WindowWidget& widget() const { return *widget_; }
   // Runs when the player asks for a zoom by the keyboard: +1 larger, -1 smaller, 0 zoom 1.
   void set_on_zoom_key(std::function<void(int step)> handler) { on_zoom_key_ = std::move(handler); }
   // Runs when the player asks for the help (qt/keys.h's kHelpKey).

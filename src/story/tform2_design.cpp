@@ -1,5 +1,6 @@
 #include "story/tform2_design.h"
 
+#include "base/translation.h"
 #include "story/colors.h"
 
 namespace story {
@@ -23,7 +24,8 @@ toolkit::LabelSpec text_label() {
           .text = "moji_l",
           .background = kBlack,
           .font = {.height = 19, .color = kGreen, .style = bold},
-          .word_wrap = true};
+          .word_wrap = true,
+          .accessible_name = text::tr("物語")};
 }
 
 // The story window's only button takes the focus, so Enter and Space press "OK" too.
@@ -39,8 +41,10 @@ toolkit::ButtonSpec ok_button() {
 
 TForm2Design::TForm2Design(toolkit::Ui& ui)
     : form(ui.make_window(story_window())),
-      kao(form.add_picture({.name = "kao", .geometry = {0, 4, 150, 300}})),
-      hai(form.add_picture({.name = "hai", .geometry = {152, 4, 300, 200}})),
+      kao(form.add_picture(
+          {.name = "kao", .geometry = {0, 4, 150, 300}, .accessible_name = text::tr("顔")})),
+      hai(form.add_picture(
+          {.name = "hai", .geometry = {152, 4, 300, 200}, .accessible_name = text::tr("背景")})),
       moji_l(form.add_label(text_label())),
       ok_b(form.add_button(ok_button())),
       kao_bak(

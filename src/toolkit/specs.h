@@ -17,6 +17,8 @@ struct LabelSpec {
   Font font;
   bool word_wrap = false;
   bool centred = false;
+  std::string
+      accessible_name;  // Shift-JIS: what the label tells, for a screen reader; may be empty
 };
 
 struct ButtonSpec {
@@ -27,15 +29,17 @@ struct ButtonSpec {
   std::string hint;          // Shift-JIS tooltip, empty for none
   std::optional<Font> font;  // none: the window's font
   bool tab_stop = false;
-  std::string glyph;  // name of a picture stored with the program, empty for none
+  std::string glyph;            // name of a picture stored with the program, empty for none
+  std::string accessible_name;  // Shift-JIS: the action for a screen reader; empty: the caption
 };
 
 struct PictureSpec {
   std::string name;
   Geometry geometry;
   bool visible = true;
-  bool stretch = false;  // the picture is stretched to the control's size
-  std::string image;     // name of a picture stored with the program, empty for none
+  bool stretch = false;         // the picture is stretched to the control's size
+  std::string image;            // name of a picture stored with the program, empty for none
+  std::string accessible_name;  // Shift-JIS: what it shows, for a screen reader; may be empty
 };
 
 struct GroupSpec {
@@ -45,6 +49,7 @@ struct GroupSpec {
   std::string caption;              // Shift-JIS, empty for none
   std::optional<Color> background;  // none: the window's background
   bool flat = false;
+  std::string accessible_name;  // Shift-JIS: for a screen reader; empty: the caption
 };
 
 struct GaugeSpec {
@@ -53,6 +58,7 @@ struct GaugeSpec {
   bool visible = true;
   Color fore = 0x000000;
   Color back = 0xFFFFFF;
+  std::string accessible_name;  // Shift-JIS: what it measures, for a screen reader
 };
 
 struct WindowSpec {

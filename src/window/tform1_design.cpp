@@ -26,7 +26,8 @@ toolkit::LabelSpec message_label(const char* name, toolkit::Geometry geometry) {
           .text = tr("どうする？"),
           .background = kWhite,
           .font = {.height = 12, .color = kMessageText, .style = bold},
-          .word_wrap = true};
+          .word_wrap = true,
+          .accessible_name = tr("メッセージ")};
 }
 
 toolkit::ButtonSpec button(const char* name, toolkit::Geometry geometry, const char* caption,
@@ -52,8 +53,13 @@ toolkit::Geometry upper_job(int row) {
   return {4, 12 + 28 * row, 96, 29};
 }
 
-toolkit::PictureSpec land_icon(const char* name, const char* image) {
-  return {.name = name, .geometry = {204, 68, 30, 30}, .stretch = true, .image = image};
+// The land kind's icon, named by the kind it shows.
+toolkit::PictureSpec land_icon(const char* name, const char* image, const char* kind) {
+  return {.name = name,
+          .geometry = {204, 68, 30, 30},
+          .stretch = true,
+          .image = image,
+          .accessible_name = tr(kind)};
 }
 
 }  // namespace
@@ -62,41 +68,50 @@ TForm1Design::TForm1Design(toolkit::Ui& ui)
     : form(ui.make_window(main_window())),
       cg_bak(
           form.add_label({.name = "cg_bak", .geometry = {0, 0, 101, 101}, .background = kBlack})),
-      cg(form.add_picture({.name = "cg", .geometry = {0, 0, 100, 100}})),
+      cg(form.add_picture(
+          {.name = "cg", .geometry = {0, 0, 100, 100}, .accessible_name = tr("場面")})),
       state_l(form.add_label({.name = "state_l",
                               .geometry = {104, 0, 133, 101},
                               .text = "state_l",
                               .background = kBlack,
                               .font = {.height = 12, .color = kStatusText, .style = bold},
-                              .word_wrap = true})),
+                              .word_wrap = true,
+                              .accessible_name = tr("ステータス")})),
       e_state_l(form.add_label({.name = "e_state_l",
                                 .geometry = {0, 0, 101, 25},
                                 .font = {.height = 11, .color = kFuchsia, .style = bold},
-                                .word_wrap = true})),
-      house_cg(form.add_picture(land_icon("house_cg", state::ui_pic::land_house))),
-      muhou_cg(form.add_picture(land_icon("muhou_cg", state::ui_pic::land_lawless))),
-      ten_cg(form.add_picture(land_icon("ten_cg", state::ui_pic::land_temple))),
+                                .word_wrap = true,
+                                .accessible_name = tr("敵")})),
+      house_cg(
+          form.add_picture(land_icon("house_cg", state::ui_pic::land_house, text::mark("所有地")))),
+      muhou_cg(form.add_picture(
+          land_icon("muhou_cg", state::ui_pic::land_lawless, text::mark("無法地帯")))),
+      ten_cg(form.add_picture(land_icon("ten_cg", state::ui_pic::land_temple, text::mark("神殿")))),
       hp_l(form.add_gauge({.name = "hp_l",
                            .geometry = {112, 48, 125, 11},
                            .fore = kGaugeFilled,
-                           .back = kGaugeEmpty})),
+                           .back = kGaugeEmpty,
+                           .accessible_name = "HP"})),
       moji_l(form.add_label(message_label("moji_l", {0, 104, 237, 37}))),
       ten_l(form.add_label({.name = "ten_l",
                             .geometry = {0, 219, 117, 13},
                             .text = "ten_l",
                             .background = kStonesBack,
-                            .font = {.height = 13, .color = kAqua, .style = bold}})),
+                            .font = {.height = 13, .color = kAqua, .style = bold},
+                            .accessible_name = tr("転生石")})),
       gold_l(form.add_label({.name = "gold_l",
                              .geometry = {120, 219, 117, 13},
                              .text = "gold_l",
                              .background = kGoldBack,
-                             .font = {.height = 13, .color = kGoldText, .style = bold}})),
+                             .font = {.height = 13, .color = kGoldText, .style = bold},
+                             .accessible_name = tr("所持金")})),
       rank_l(form.add_label({.name = "rank_l",
                              .geometry = {0, 234, 237, 12},
                              .text = "rank_l",
                              .background = kRankBack,
                              .font = {.height = 12, .color = kWhite, .style = bold},
-                             .centred = true})),
+                             .centred = true,
+                             .accessible_name = tr("ランク")})),
       bak(form.add_picture(
           {.name = "bak", .geometry = {132, 268, 100, 100}, .visible = false, .stretch = true})),
       go_b(form.add_button(button("go_b", {0, 144, 117, 25}, text::mark("すすむ")))),
@@ -110,7 +125,8 @@ TForm1Design::TForm1Design(toolkit::Ui& ui)
       start_box(form.add_group({.name = "start_box",
                                 .geometry = {524, 36, 237, 249},
                                 .background = kTitleBack,
-                                .flat = true})),
+                                .flat = true,
+                                .accessible_name = tr("タイトル")})),
       Label1(start_box.add_label({.name = "Label1",
                                   .geometry = {8, 231, 225, 14},
                                   .text = tr("制作：ザンドリア制作委員会　2026"),
@@ -120,7 +136,8 @@ TForm1Design::TForm1Design(toolkit::Ui& ui)
       Image2(start_box.add_picture({.name = "Image2",
                                     .geometry = {0, 0, 237, 101},
                                     .stretch = true,
-                                    .image = state::ui_pic::title_logo})),
+                                    .image = state::ui_pic::title_logo,
+                                    .accessible_name = tr("ザンドリア")})),
       Label2(
           start_box.add_label({.name = "Label2",
                                .geometry = {72, 92, 92, 13},
@@ -129,13 +146,17 @@ TForm1Design::TForm1Design(toolkit::Ui& ui)
       BitBtn2(start_box.add_button({.name = "BitBtn2",
                                     .geometry = {60, 132, 117, 29},
                                     .text = "COUTINUE",  // QUIRK(kept): the game's spelling
-                                    .glyph = state::ui_pic::glyph_continue})),
+                                    .glyph = state::ui_pic::glyph_continue,
+                                    .accessible_name = tr("つづきから")})),
       BitBtn3(start_box.add_button({.name = "BitBtn3",
                                     .geometry = {60, 172, 117, 29},
                                     .text = "NEW GAME",
-                                    .glyph = state::ui_pic::glyph_new_game})),
-      job_box(
-          form.add_group({.name = "job_box", .geometry = {252, 32, 237, 217}, .visible = false})),
+                                    .glyph = state::ui_pic::glyph_new_game,
+                                    .accessible_name = tr("はじめから")})),
+      job_box(form.add_group({.name = "job_box",
+                              .geometry = {252, 32, 237, 217},
+                              .visible = false,
+                              .accessible_name = tr("転生")})),
       moji_l2(job_box.add_label(message_label("moji_l2", {4, 188, 229, 25}))),
       Button14(job_box.add_button(button("Button14", {4, 16, 29, 169}, text::mark("戻る")))),
       Button2(job_box.add_button(job_button("Button2", basic_job(0), text::mark("ナイト"),
