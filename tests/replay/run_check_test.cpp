@@ -22,18 +22,20 @@ std::string file_text(const std::filesystem::path& file) {
   return out.str();
 }
 
-// The run a session of the real game would have recorded for the case's script: the steps
+// The run a session of the real game would have recorded for a case's script: the steps
 // without the comments, then the close and the end.
-std::string case_run() {
-  record::RunHeader header{ZANDORIA_VERSION, 1, "ja",
-                           record::file_sha256(kCase / "folder" / "dat" / "my.dat"),
-                           record::data_sha256(kCase / "folder")};
+std::string case_run(const std::filesystem::path& folder = kCase,
+                     const std::string& language = "ja", std::uint64_t draws = 27) {
+  record::RunHeader header{ZANDORIA_VERSION, 1, language,
+                           record::file_sha256(folder / "folder" / "dat" / "my.dat"),
+                           record::data_sha256(folder / "folder", language)};
   std::string run = record::header_text(header);
-  std::istringstream script(file_text(kCase / "script.txt"));
+  std::istringstream script(file_text(folder / "script.txt"));
   for (std::string line; std::getline(script, line);) {
     if (!line.empty() && !line.starts_with("#")) run += line + "\n";
   }
-  return run + "close\n" + record::footer_text(record::file_sha256(kCase / "expected_my.dat"), 27);
+  return run + "close\n" +
+         record::footer_text(record::file_sha256(folder / "expected_my.dat"), draws);
 }
 
 std::string replaced(std::string text, const std::string& from, const std::string& to) {
@@ -50,9 +52,10 @@ struct Checked {
 
 // Plays the run on a fresh copy of the case's folder, edited first by `edit`.
 Checked check(const std::string& run,
-              const std::function<void(const fakes::TempFolder&)>& edit = nullptr) {
+              const std::function<void(const fakes::TempFolder&)>& edit = nullptr,
+              const std::filesystem::path& from = kCase) {
   fakes::TempFolder folder;
-  std::filesystem::copy(kCase / "folder", folder.path(), std::filesystem::copy_options::recursive);
+  std::filesystem::copy(from / "folder", folder.path(), std::filesystem::copy_options::recursive);
   if (edit) edit(folder);
   fakes::TempFolder place;
   const std::filesystem::path file = place.path() / "run-1.txt";
@@ -123,6 +126,30 @@ TEST(RunCheck, AnEditedStartingSaveOrDataPartAtTheirHeaderLines) {
   });
   EXPECT_EQ(data.status, 1);
   EXPECT_TRUE(last_line(data.out).starts_with("run parted at line 6: expected data ")) << data.out;
+}
+
+TEST(RunCheck, AnEnglishRunPlaysInEnglishOnTheEnglishDataFiles) {
+  const std::filesystem::path english = std::filesystem::path(REPLAY_TEST_DIR) / "whole_game_en";
+  const std::uint64_t draws = std::stoull(file_text(english / "expected_draws.txt"));
+  const std::string run = case_run(english, "en", draws);
+  Checked checked = check(run, nullptr, english);
+  EXPECT_EQ(checked.status, 0) << checked.err << last_line(checked.out);
+  EXPECT_EQ(checked.out, file_text(english / "expected_transcript.txt") + "run verified\n");
+
+  // The English data files count: an edited catalogue, or the run said to be Japanese, parts
+  // at the data's line.
+  Checked edited = check(
+      run,
+      [](const fakes::TempFolder& folder) {
+        std::ofstream(folder.path() / "en" / "messages.mo", std::ios::app | std::ios::binary)
+            << "x";
+      },
+      english);
+  EXPECT_TRUE(last_line(edited.out).starts_with("run parted at line 6: expected data "))
+      << edited.out;
+  Checked japanese = check(replaced(run, "language en", "language ja"), nullptr, english);
+  EXPECT_TRUE(last_line(japanese.out).starts_with("run parted at line 6: expected data "))
+      << japanese.out;
 }
 
 TEST(RunCheck, ADamagedFileIsRefusedBeforeAnythingIsPlayed) {

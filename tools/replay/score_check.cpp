@@ -49,7 +49,8 @@ bool copy_start(const fs::path& from, const fs::path& to) {
     if (error) return false;
   }
   if (error) return false;
-  if (fs::is_directory(from / "en", error)) {
+  std::error_code missing;
+  if (fs::is_directory(from / "en", missing)) {
     fs::copy(from / "en", to / "en", fs::copy_options::recursive, error);
   }
   return !error;
