@@ -143,11 +143,13 @@ TForm1Design::TForm1Design(toolkit::Ui& ui)
                                .geometry = {72, 92, 92, 13},
                                .text = tr("百メートルの旅"),
                                .font = {.height = 13, .color = kSubtitleText, .style = italic}})),
-      BitBtn2(start_box.add_button({.name = "BitBtn2",
-                                    .geometry = {60, 132, 117, 29},
-                                    .text = "COUTINUE",  // QUIRK(kept): the game's spelling
-                                    .glyph = state::ui_pic::glyph_continue,
-                                    .accessible_name = tr("つづきから")})),
+      BitBtn2(
+          start_box.add_button({.name = "BitBtn2",
+                                .geometry = {60, 132, 117, 29},
+                                // QUIRK(kept): the game's spelling; the English edition mends it
+                                .text = tr("COUTINUE"),
+                                .glyph = state::ui_pic::glyph_continue,
+                                .accessible_name = tr("つづきから")})),
       BitBtn3(start_box.add_button({.name = "BitBtn3",
                                     .geometry = {60, 172, 117, 29},
                                     .text = "NEW GAME",
