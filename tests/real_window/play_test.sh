@@ -349,9 +349,11 @@ echo "-- the copy again, with the keyboard alone"
 keep_start "$work/game" "$work/game/dat" "$work/start-keys"
 play_with_keys "$work/game/zandoria" "$work/game/dat" "${user_env[@]}"
 verify_run "$work/game/dat" "$work/start-keys"
+# The run writes a key as the click it made, after the key's name in a comment: every click must
+# have come from a key.
 run=$(newest_run "$work/game/dat")
-grep -q '^key ' "$run" || fail "the keyboard's run has no key: $(cat "$run")"
-! grep -q '^click ' "$run" || fail "the keyboard's run has a click: $(cat "$run")"
+awk '/^click / && previous !~ /^# key / { mouse = 1 } /^# key / { keys++ } { previous = $0 }
+  END { exit !(keys > 0 && !mouse) }' "$run" || fail "not every click came from a key: $(cat "$run")"
 
 echo "-- the copy in English, from the environment's language"
 keep_start "$work/game" "$work/game/dat" "$work/start-english"
