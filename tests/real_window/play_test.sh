@@ -13,7 +13,12 @@
 # the folder the session began on (a run that does not is kept in BUILD_DIR/failed-runs/), and
 # the score file of the copy's two sessions, which must verify to its 投稿.txt. Once, on the copy: "COUTINUE", "すすむ" until an enemy comes, "剣" and at
 # once the close message, with the pointer still: the game must save and end when the turn is
-# over, with no other event. Skipped, with a message, where the virtual display cannot start.
+# over, with no other event. Once, on the copy, steps 1 to 4 with the keyboard alone ("N", "Y",
+# "→", "Z", "V", "Y"), closed with Alt+F4, its save and run file checked as above. Then twice in
+# English, started with LANG=en_US.UTF-8 and with --language en: the title must be the English
+# catalogue's, "COUTINUE" (Return) and a few steps (→), the close message, the save played on
+# and the run file verified in English. Skipped, with a message, where the virtual display
+# cannot start.
 # The windows are found by the game's process, and the main window's title read as window
 # managers read it: run without a UTF-8 locale (as the test command does), this checks the
 # game's own.
@@ -67,7 +72,7 @@ walking_buttons_shown() { button_at 117x25+0+144; }
 # Clicks the place until the walking buttons are WANTED (shown or hidden), at most LIMIT times;
 # `clicks` tells how many it took. Fails when they are not so after the last.
 click_until_walking_buttons() {
-  local wanted=$1 limit=$2 x=$3 y=$4 now
+  local wanted=$1 limit=$2 button=$3 now
   clicks=0
   for (( ; ; )); do
     now=hidden
@@ -75,35 +80,117 @@ click_until_walking_buttons() {
     [ "$now" = "$wanted" ] && return 0
     clicks=$((clicks + 1))
     [ "$clicks" -le "$limit" ] || return 1
-    click "$x" "$y"
+    press_button "$button"
     settle
   done
 }
 
 click() { xdotool mousemove --window "$window" "$1" "$2" click 1; }
-# Return, pressed and released on the display's keyboard once the box has the focus. (Sent to
-# the window instead, the release fails when the box closes on the press, and the key stays
-# down on the display, repeating.)
-press_return_in() {
+# KEY, pressed and released on the display's keyboard once the window has the focus. (Sent to
+# the window instead, the release fails when a box closes on the press, and the key stays down
+# on the display, repeating.)
+press_in() {
   xdotool windowactivate --sync "$1"
-  xdotool key Return
+  xdotool key "$2"
 }
+press_return_in() { press_in "$1" Return; }
+
+# How the player presses the main window's buttons: "mouse" clicks them, "keyboard" presses
+# their keys and answers the questions with Y.
+hands=mouse
+
+# Presses the main window's BUTTON (new_game, continue, walk, sword or land) with the hands.
+press_button() {
+  local x y key
+  case "$1" in
+    new_game) x=118 y=186 key=n ;;
+    continue) x=118 y=146 key=Return ;;
+    walk) x=58 y=156 key=Right ;;
+    sword) x=178 y=156 key=z ;;
+    land) x=58 y=204 key=v ;;
+    *) fail "no button $1" ;;
+  esac
+  if [ "$hands" = keyboard ]; then press_in "$window" "$key"; else click "$x" "$y"; fi
+}
+
+# Answers Yes to the question box that opens within the time (tenths), Y on the keyboard, else
+# Return on the box's default button; fails when none opens.
 answer_yes_if_asked() {
   local box
   box=$(game_window "$game_pid" box "$1")
   [ -n "$box" ] || return 1
-  press_return_in "$box"
+  if [ "$hands" = keyboard ]; then press_in "$box" y; else press_return_in "$box"; fi
 }
 
-# Plays one game: PROGRAM, the environment's variables for it, and the folder its save goes to.
-# Starts PROGRAM with the environment's variables given and waits for its main window.
+# Starts PROGRAM with the environment's variables given, and the options after a separator "--"
+# if any, and waits for its main window.
 start_game() {
-  local program=$1
+  local program=$1 variables=()
   shift
-  env "$@" QT_QPA_PLATFORM=xcb SDL_AUDIODRIVER=dummy "$program" > "$work/game.log" 2>&1 &
+  while [ $# -gt 0 ] && [ "$1" != -- ]; do
+    variables+=("$1")
+    shift
+  done
+  [ $# -eq 0 ] || shift
+  env "${variables[@]}" QT_QPA_PLATFORM=xcb SDL_AUDIODRIVER=dummy "$program" "$@" \
+    > "$work/game.log" 2>&1 &
   game_pid=$!
   window=$(game_window "$game_pid" main 300)
   [ -n "$window" ] || fail "the game's window did not open"
+}
+
+# The main window's title as window managers read it (WM_NAME), in whatever locale the game runs,
+# must be TITLE.
+check_title() {
+  local title
+  title=$(LC_ALL=C.UTF-8 xprop -id "$window" WM_NAME)
+  [[ "$title" == *"\"$1\"" ]] || fail "the window's WM_NAME is not \"$1\": $title"
+}
+
+# A new game, a walk until an enemy comes, the fight until a win or a death, and the land, with
+# the hands.
+play_round() {
+  echo "-- NEW GAME"
+  press_button new_game
+  answer_yes_if_asked 50 || fail "NEW GAME asked nothing"
+  settle
+  walking_buttons_shown || fail "no walking buttons after NEW GAME"
+
+  echo "-- walking until an enemy comes"
+  click_until_walking_buttons hidden 80 walk || fail "no enemy came in 80 steps"
+  echo "   an enemy after $clicks steps"
+
+  echo "-- fighting until a win or a death"
+  click_until_walking_buttons shown 60 sword || fail "the fight did not end in 60 turns"
+  echo "   the fight ended after $clicks turns"
+
+  echo "-- the land"
+  press_button land
+  if answer_yes_if_asked 30; then echo "   bought, or refused for want of money"; fi
+  settle
+}
+
+# Waits for the game to end after its main window was closed; it must end with status 0.
+wait_for_the_end() {
+  wait_until_gone "$game_pid" 300
+  local status=0
+  wait "$game_pid" || status=$?
+  game_pid=
+  [ "$status" -eq 0 ] || fail "the game ended with status $status"
+}
+
+# The save and its backup in SAVE_FOLDER: a new game's ゾエル played on through a fight.
+check_round_save() {
+  local save_folder=$1
+  for file in my.dat my.dat.bak; do
+    [ -f "$save_folder/$file" ] || fail "no $file in $save_folder"
+  done
+  # Line 1 the name ゾエル (Shift-JIS); the fight shows in lines 3, 6 and 8: a win brings
+  # experience or a level, a death leaves 1 HP.
+  line() { sed -n "$1p" "$save_folder/my.dat" | tr -d '\r'; }
+  [ "$(line 1 | iconv -f CP932 -t UTF-8)" = "ゾエル" ] || fail "the save is not the new game's ゾエル"
+  [ "$(line 8)" -gt 0 ] || [ "$(line 3)" -gt 1 ] || [ "$(line 6)" -eq 1 ] ||
+    fail "the save shows no fight: level $(line 3), HP $(line 6), experience $(line 8)"
 }
 
 play() {
@@ -111,29 +198,8 @@ play() {
   shift 2
   start_game "$program" "$@"
   [ -z "$(game_window "$game_pid" box 5)" ] || fail "a box opened at the start"
-  # The title as window managers read it (WM_NAME), in whatever locale the game runs.
-  local title
-  title=$(LC_ALL=C.UTF-8 xprop -id "$window" WM_NAME)
-  [[ "$title" == *'"ザンドリア　ver1.6"' ]] || fail "the window's WM_NAME is not its title: $title"
-
-  echo "-- NEW GAME"
-  click 118 186
-  answer_yes_if_asked 50 || fail "NEW GAME asked nothing"
-  settle
-  walking_buttons_shown || fail "no walking buttons after NEW GAME"
-
-  echo "-- walking until an enemy comes"
-  click_until_walking_buttons hidden 80 58 156 || fail "no enemy came in 80 steps"
-  echo "   an enemy after $clicks steps"
-
-  echo "-- fighting until a win or a death"
-  click_until_walking_buttons shown 60 178 156 || fail "the fight did not end in 60 turns"
-  echo "   the fight ended after $clicks turns"
-
-  echo "-- the land"
-  click 58 204
-  if answer_yes_if_asked 30; then echo "   bought, or refused for want of money"; fi
-  settle
+  check_title "ザンドリア　ver1.6"
+  play_round
 
   echo "-- a second copy on the same save"
   env "$@" QT_QPA_PLATFORM=xcb SDL_AUDIODRIVER=dummy "$program" > "$work/second.log" 2>&1 &
@@ -148,21 +214,52 @@ play() {
 
   echo "-- the window manager's close message"
   "$close_window" "$window"
-  wait_until_gone "$game_pid" 300
-  status=0
-  wait "$game_pid" || status=$?
-  game_pid=
-  [ "$status" -eq 0 ] || fail "the game ended with status $status"
+  wait_for_the_end
+  check_round_save "$save_folder"
+}
 
-  for file in my.dat my.dat.bak; do
-    [ -f "$save_folder/$file" ] || fail "no $file in $save_folder"
+# The round with the keyboard alone, closed with the window manager's key (Alt+F4).
+play_with_keys() {
+  local program=$1 save_folder=$2
+  shift 2
+  start_game "$program" "$@"
+  hands=keyboard
+  play_round
+  echo "-- Alt+F4"
+  press_in "$window" alt+F4
+  wait_for_the_end
+  hands=mouse
+  check_round_save "$save_folder"
+}
+
+# The English title: the English catalogue's text for the Japanese one.
+english_title() {
+  sed -n '/^msgid "ザンドリア　ver1.6"$/{n;s/^msgstr "\(.*\)"$/\1/p;}' "$here/../../po/en.po"
+}
+
+# A short session in English, started as start_game starts PROGRAM: the English title, "COUTINUE" and three steps with the keyboard, the
+# close message; the save must have changed.
+play_in_english() {
+  local program=$1 save_folder=$2
+  shift 2
+  cp "$save_folder/my.dat" "$work/before.dat"
+  start_game "$program" "$@"
+  local title
+  title=$(english_title)
+  [ -n "$title" ] || fail "no English title in po/en.po"
+  check_title "$title"
+  hands=keyboard
+  press_button continue
+  settle
+  for _ in 1 2 3; do
+    press_button walk
+    settle
   done
-  # Line 1 the name ゾエル (Shift-JIS); the fight shows in lines 3, 6 and 8: a win brings
-  # experience or a level, a death leaves 1 HP.
-  line() { sed -n "$1p" "$save_folder/my.dat" | tr -d '\r'; }
-  [ "$(line 1 | iconv -f CP932 -t UTF-8)" = "ゾエル" ] || fail "the save is not the new game's ゾエル"
-  [ "$(line 8)" -gt 0 ] || [ "$(line 3)" -gt 1 ] || [ "$(line 6)" -eq 1 ] ||
-    fail "the save shows no fight: level $(line 3), HP $(line 6), experience $(line 8)"
+  hands=mouse
+  "$close_window" "$window"
+  wait_for_the_end
+  if cmp -s "$save_folder/my.dat" "$work/before.dat"; then fail "the English steps were not saved"; fi
+  grep -q -x 'language en' "$(newest_run "$save_folder")" || fail "the session's run is not in English"
 }
 
 # The close message during a fight's turn, the pointer still after its click on "剣": the game
@@ -172,11 +269,11 @@ close_during_a_fight() {
   shift 2
   start_game "$program" "$@"
   echo "-- COUTINUE, then the close message during a fight's turn"
-  click 118 146
+  press_button continue
   settle
-  click_until_walking_buttons hidden 80 58 156 || fail "no enemy came in 80 steps"
+  click_until_walking_buttons hidden 80 walk || fail "no enemy came in 80 steps"
   cp "$save_folder/my.dat" "$work/before.dat"
-  click 178 156
+  press_button sword
   local start=$SECONDS
   "$close_window" "$window"
   wait_until_gone "$game_pid" 150
@@ -194,18 +291,24 @@ close_during_a_fight() {
 }
 
 # The folder a session begins on, as the replay tool plays it: the data files of DATA_FOLDER/dat
-# and the save of SAVE_FOLDER, in DEST/dat.
+# and the save of SAVE_FOLDER, in DEST/dat, and the English edition's DATA_FOLDER/en in DEST/en.
 keep_start() {
   local data_folder=$1 save_folder=$2 dest=$3
   mkdir -p "$dest/dat"
   find "$data_folder/dat" -maxdepth 1 -type f ! -name 'my.dat*' -exec cp {} "$dest/dat/" \;
+  cp -r "$data_folder/en" "$dest/"
   if [ -f "$save_folder/my.dat" ]; then cp "$save_folder/my.dat" "$dest/dat/my.dat"; fi
+}
+
+# The newest run file of the save folder.
+newest_run() {
+  find "$1/runs" -name 'run-*.txt' | sort -t- -k2 -n | tail -n 1
 }
 
 # The newest run file of the save folder must replay to "run verified" on the start kept.
 verify_run() {
   local save_folder=$1 start=$2 run
-  run=$(find "$save_folder/runs" -name 'run-*.txt' | sort -t- -k2 -n | tail -n 1)
+  run=$(newest_run "$save_folder")
   [ -n "$run" ] || fail "no run file in $save_folder/runs"
   rm -rf "$work/check"
   cp -r "$start" "$work/check"
@@ -241,6 +344,25 @@ if ! "$build/zandoria-replay" --verify-score "$work/score.txt" "$work/start-port
   fail "the score did not verify: $(cat "$work/score.log")"
 fi
 echo "   $(tail -n 1 "$work/score.log")"
+
+echo "-- the copy again, with the keyboard alone"
+keep_start "$work/game" "$work/game/dat" "$work/start-keys"
+play_with_keys "$work/game/zandoria" "$work/game/dat" "${user_env[@]}"
+verify_run "$work/game/dat" "$work/start-keys"
+# The run writes a key as the click it made, after the key's name in a comment: every click must
+# have come from a key.
+run=$(newest_run "$work/game/dat")
+awk '/^click / && previous !~ /^# key / { mouse = 1 } /^# key / { keys++ } { previous = $0 }
+  END { exit !(keys > 0 && !mouse) }' "$run" || fail "not every click came from a key: $(cat "$run")"
+
+echo "-- the copy in English, from the environment's language"
+keep_start "$work/game" "$work/game/dat" "$work/start-english"
+play_in_english "$work/game/zandoria" "$work/game/dat" "${user_env[@]}" LANG=en_US.UTF-8 --
+verify_run "$work/game/dat" "$work/start-english"
+echo "-- the copy in English, from the option"
+keep_start "$work/game" "$work/game/dat" "$work/start-option"
+play_in_english "$work/game/zandoria" "$work/game/dat" "${user_env[@]}" -- --language en
+verify_run "$work/game/dat" "$work/start-option"
 
 echo "-- the installed game"
 cmake --install "$build" --prefix "$work/prefix" > /dev/null

@@ -42,12 +42,13 @@ start_virtual_display() {
   done
 }
 
-# A copy of the build folder's game in DEST, its files beside it, with a new game's save.
+# A copy of the build folder's game in DEST, its files beside it (the English edition's in en/),
+# with a new game's save.
 copy_portable_game() {
   local build=$1 dest=$2
   mkdir -p "$dest"
   cp "$build/zandoria" "$dest/"
-  cp -r "$build/dat" "$build/cg" "$dest/"
+  cp -r "$build/dat" "$build/cg" "$build/en" "$dest/"
   cp "$build/new_game/my.dat" "$dest/dat/my.dat"
   rm -f "$dest/dat/my.dat.bak"
 }
