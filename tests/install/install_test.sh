@@ -66,7 +66,8 @@ appstreamcli validate --no-net "$with_urls"
 for url in '<url type="homepage">https://zandoria.example.org</url>' \
   '<url type="bugtracker">https://zandoria.example.org/issues?state=open&amp;sort=new</url>' \
   '<url type="help">https://zandoria.example.org/help</url>' \
-  '<image>https://zandoria.example.org/screenshots/title.png</image>'; do
+  '<image>https://zandoria.example.org/screenshots/title-en-zoom2.png</image>' \
+  '<image xml:lang="ja">https://zandoria.example.org/screenshots/title-ja-zoom2.png</image>'; do
   grep -qF "$url" "$with_urls" || fail "the metadata with web addresses lacks $url"
 done
 
