@@ -57,6 +57,9 @@ toolkit::Window& QtUi::make_window(const toolkit::WindowSpec& spec) {
   QtWindow& window = *windows_.back();
   window.set_on_zoom_key([this](int step) { zoom_key(step); });
   window.set_on_help_key([this, &window] { show_help(window); });
+  window.set_on_language_key([this] {
+    if (on_language_key_) on_language_key_();
+  });
   window.widget().on_screen_reader_press = [this](QPushButton& button) {
     press_for_screen_reader(button);
   };

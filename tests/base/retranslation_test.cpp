@@ -1,0 +1,65 @@
+#include "base/retranslation.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "base/sjis.h"
+#include "base/translation.h"
+
+namespace {
+
+using text::Language;
+
+// A catalogue of the kinds of text a window shows: plain, with parts, over several lines, and
+// a name that stands as a part.
+class Retranslation : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    text::use_english_catalogue({{"どうする？", "What now?"},
+                                 {"%1ダメージHit!", "%1 damage, hit!"},
+                                 {"%1は【%2】に転生を遂げた。", "%1 was reborn as [%2]."},
+                                 {"ナイト", "Knight"},
+                                 {"LVup!!\rHPが%1増えた", "Level up!\rHP +%1"},
+                                 {"敵をたおした!", "Enemy defeated!"}});
+  }
+  void TearDown() override {
+    text::use_english_catalogue({});
+    text::set_language(Language::kJapanese);
+  }
+};
+
+TEST_F(Retranslation, GivesEachKindOfShownTextInTheOtherLanguageAndBack) {
+  struct Case {
+    const char* japanese;
+    std::string english;
+  };
+  const Case cases[] = {
+      {"どうする？", "What now?"},
+      {"12ダメージHit!", "12 damage, hit!"},
+      {"ゾエルは【ナイト】に転生を遂げた。", "ゾエル was reborn as [Knight]."},
+      {"LVup!!\rHPが3増えた", "Level up!\rHP +3"},
+      {"敵をたおした!\rLVup!!\rHPが3増えた", "Enemy defeated!\rLevel up!\rHP +3"},
+      {"どうする？\r知らない行", "What now?\r知らない行"},
+  };
+  for (const Case& c : cases) {
+    const std::string japanese = sjis::lit(c.japanese);
+    const std::string english = sjis::from_utf8(c.english);
+    text::set_language(Language::kEnglish);
+    EXPECT_EQ(text::retranslated(japanese, Language::kJapanese), english) << c.english;
+    text::set_language(Language::kJapanese);
+    EXPECT_EQ(text::retranslated(english, Language::kEnglish), japanese) << c.english;
+  }
+}
+
+TEST_F(Retranslation, LeavesAnUnknownTextOrOneOfTheCurrentLanguageAsItIs) {
+  text::set_language(Language::kEnglish);
+  for (const char* shown : {"", "Miss!", "GOLD:100", "ダメージ", "どうする"}) {
+    const std::string sjis = sjis::lit(shown);
+    EXPECT_EQ(text::retranslated(sjis, Language::kJapanese), sjis) << shown;
+  }
+  EXPECT_EQ(text::retranslated(sjis::lit("どうする？"), Language::kEnglish),
+            sjis::lit("どうする？"));
+}
+
+}  // namespace
