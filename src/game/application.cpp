@@ -42,12 +42,13 @@ std::optional<std::string> Application::switch_language() {
 
 void Application::retranslate(text::Language shown_in) {
   if (!form1_) return;
-  form1_->retranslate_status();
   const toolkit::Retranslation retranslation = [shown_in](const std::string& sjis) {
     return text::retranslated(sjis, shown_in);
   };
   form1_->form.retranslate(retranslation);
   form2_->form.retranslate(retranslation);
+  // The status panel's texts are made from the record, whatever the catalogue made of them.
+  form1_->retranslate_status();
 }
 
 }  // namespace game

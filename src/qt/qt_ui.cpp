@@ -84,6 +84,10 @@ void QtUi::after_first_frame(std::function<void()> closure) {
   first_frame_ = std::make_unique<FirstFrame>(windows_.front()->widget(), std::move(closure));
 }
 
+void QtUi::set_title(const std::string& sjis_title) {
+  title_ = display_text(sjis_title);
+}
+
 void QtUi::zoom_key(int step) {
   set_zoom(step == 0 ? kMinZoom : zoom_ + step);
   if (on_zoom_chosen_) on_zoom_chosen_(zoom_);

@@ -82,6 +82,8 @@ class QtUi final : public toolkit::Ui {
   void set_on_zoom_chosen(std::function<void(int zoom)> handler) {
     on_zoom_chosen_ = std::move(handler);
   }
+  // The caption of the message boxes and the help box, as the constructor's title.
+  void set_title(const std::string& sjis_title);
   // Runs when the player presses the language's key (qt/keys.h) in either window, at any
   // moment, during a pause too.
   void set_on_language_key(std::function<void()> handler) { on_language_key_ = std::move(handler); }

@@ -6,6 +6,7 @@
 #include <QPushButton>
 #include <QTest>
 #include <QWidget>
+#include <filesystem>
 #include <iostream>
 #include <string>
 #include <vector>
@@ -27,6 +28,8 @@ using text::Language;
 class QtLanguageSwitch : public ::testing::Test, protected qt_test::GameOnQt {
  protected:
   QtLanguageSwitch() : GameOnQt(StoredPictures::built_in) {
+    std::filesystem::create_directories(folder.path() / "en");
+    std::filesystem::copy_file(ZANDORIA_ENGLISH_CATALOGUE, folder.path() / "en" / "messages.mo");
     app.start();
     app.form1().refresh_status();
     ui.set_on_language_key([this] {
