@@ -1,5 +1,6 @@
 #include "base/retranslation.h"
 
+#include <algorithm>
 #include <array>
 #include <optional>
 #include <string_view>
@@ -23,11 +24,13 @@ const std::string& in(const Entry& entry, Language language) {
   return language == Language::kEnglish ? *entry.english : *entry.japanese;
 }
 
+// Every entry, by its original's bytes.
 std::vector<Entry> entries() {
   std::vector<Entry> all;
   for_each_translation([&all](const std::string& japanese, const std::string& english) {
     all.push_back({&sjis::lit(japanese.c_str()), &english});
   });
+  std::ranges::sort(all, {}, [](const Entry& entry) { return *entry.japanese; });
   return all;
 }
 
@@ -149,6 +152,15 @@ class Retranslation {
 std::string retranslated(const std::string& shown, Language shown_in) {
   if (shown.empty() || shown_in == language()) return shown;
   return Retranslation(shown_in, language()).lines(shown);
+}
+
+std::string TextSwitcher::operator()(const std::string& place, Language shown_in) {
+  auto last = last_.find(&place);
+  std::string anew = last != last_.end() && last->second.after == place
+                         ? last->second.before
+                         : retranslated(place, shown_in);
+  if (anew != place) last_[&place] = {place, anew};
+  return anew;
 }
 
 }  // namespace text

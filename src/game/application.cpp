@@ -42,8 +42,8 @@ std::optional<std::string> Application::switch_language() {
 
 void Application::retranslate(text::Language shown_in) {
   if (!form1_) return;
-  const toolkit::Retranslation retranslation = [shown_in](const std::string& sjis) {
-    return text::retranslated(sjis, shown_in);
+  const toolkit::Retranslation retranslation = [this, shown_in](const std::string& sjis) {
+    return text_switcher_(sjis, shown_in);
   };
   form1_->form.retranslate(retranslation);
   form2_->form.retranslate(retranslation);

@@ -6,6 +6,7 @@
 #include <string>
 
 #include "base/folder_lock.h"
+#include "base/retranslation.h"
 #include "base/translation.h"
 #include "game/story_main_window.h"
 #include "state/game_state.h"
@@ -48,6 +49,7 @@ class Application {
   std::unique_ptr<window::TForm1> form1_;
   std::unique_ptr<StoryMainWindow> story_main_window_;
   std::unique_ptr<story::TForm2> form2_;
+  text::TextSwitcher text_switcher_;
 };
 
 }  // namespace game

@@ -12,7 +12,9 @@
 
 namespace toolkit {
 
-// Gives a Shift-JIS text of a control in the language the game speaks now.
+// Gives a Shift-JIS text of a control in the language the game speaks now. It is called with the
+// control's own member that holds the text, so that the address tells each text of each control
+// from the others.
 using Retranslation = std::function<std::string(const std::string& sjis)>;
 
 class Control {

@@ -21,7 +21,9 @@ class Retranslation : public ::testing::Test {
                                  {"%1は【%2】に転生を遂げた。", "%1 was reborn as [%2]."},
                                  {"ナイト", "Knight"},
                                  {"LVup!!\rHPが%1増えた", "Level up!\rHP +%1"},
-                                 {"敵をたおした!", "Enemy defeated!"}});
+                                 {"敵をたおした!", "Enemy defeated!"},
+                                 {"ｻﾞﾝﾄﾞﾘｱ", "Zandoria"},
+                                 {"ザンドリア", "Zandoria"}});
   }
   void TearDown() override {
     text::use_english_catalogue({});
@@ -60,6 +62,32 @@ TEST_F(Retranslation, LeavesAnUnknownTextOrOneOfTheCurrentLanguageAsItIs) {
   }
   EXPECT_EQ(text::retranslated(sjis::lit("どうする？"), Language::kEnglish),
             sjis::lit("どうする？"));
+}
+
+TEST_F(Retranslation, EachPlaceComesBackAsItWasThoughTwoTextsShareOneTranslation) {
+  text::TextSwitcher switcher;
+  std::string button = sjis::lit("ｻﾞﾝﾄﾞﾘｱ");
+  std::string picture = sjis::lit("ザンドリア");
+  std::string message = sjis::lit("どうする？");
+  for (int round = 0; round < 2; ++round) {
+    text::set_language(Language::kEnglish);
+    for (std::string* place : {&button, &picture, &message}) {
+      *place = switcher(*place, Language::kJapanese);
+    }
+    EXPECT_EQ(button, "Zandoria");
+    EXPECT_EQ(picture, "Zandoria");
+    EXPECT_EQ(message, "What now?");
+    // A message of the game between the switches is given anew, not as the last switch left it.
+    message = sjis::from_utf8("12 damage, hit!");
+    text::set_language(Language::kJapanese);
+    for (std::string* place : {&button, &picture, &message}) {
+      *place = switcher(*place, Language::kEnglish);
+    }
+    EXPECT_EQ(button, sjis::lit("ｻﾞﾝﾄﾞﾘｱ"));
+    EXPECT_EQ(picture, sjis::lit("ザンドリア"));
+    EXPECT_EQ(message, sjis::lit("12ダメージHit!"));
+    message = sjis::lit("どうする？");
+  }
 }
 
 }  // namespace

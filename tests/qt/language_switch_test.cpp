@@ -46,6 +46,7 @@ class QtLanguageSwitch : public ::testing::Test, protected qt_test::GameOnQt {
     window::TForm1& f = app.form1();
     return {form1.windowTitle(),
             dynamic_cast<QPushButton&>(child(form1, "go_b")).text(),
+            dynamic_cast<QPushButton&>(child(form1, "job_ex_b")).text(),
             dynamic_cast<QPushButton&>(child(form1, "Button2")).toolTip(),
             dynamic_cast<QPushButton&>(child(form1, "BitBtn2")).toolTip(),
             child(form1, "job_b").accessibleName(),
@@ -74,7 +75,7 @@ class QtLanguageSwitch : public ::testing::Test, protected qt_test::GameOnQt {
 TEST_F(QtLanguageSwitch, CtrlLInEitherWindowShowsBothWindowsInTheOtherLanguageAndNothingElse) {
   const std::vector<QString> japanese = texts();
   EXPECT_EQ(japanese[0], QStringLiteral("ザンドリア　ver1.6"));
-  EXPECT_EQ(japanese[7], QStringLiteral("どうする？"));
+  EXPECT_EQ(japanese[8], QStringLiteral("どうする？"));
   const std::vector<std::string> before = sounds_and_pauses();
   ASSERT_TRUE(QTest::qWaitForWindowActive(&top_level("Form1")));
   QTest::keyClick(&top_level("Form1"), Qt::Key_L, Qt::ControlModifier);
@@ -84,8 +85,8 @@ TEST_F(QtLanguageSwitch, CtrlLInEitherWindowShowsBothWindowsInTheOtherLanguageAn
   for (std::size_t i = 0; i < japanese.size(); ++i) {
     EXPECT_NE(english[i], japanese[i]) << i << ": " << english[i].toStdString();
   }
-  EXPECT_EQ(english[7], qt::display_text(text::tr("どうする？")));
-  EXPECT_TRUE(english[3].endsWith(qt::display_text(text::tr("F1：キーとゲームパッドの一覧"))));
+  EXPECT_EQ(english[8], qt::display_text(text::tr("どうする？")));
+  EXPECT_TRUE(english[4].endsWith(qt::display_text(text::tr("F1：キーとゲームパッドの一覧"))));
   EXPECT_EQ(settings.value("window", "language"), "en");
   EXPECT_EQ(qt::UserSettings(folder.path() / "settings.ini", std::cerr).value("window", "language"),
             "en");
