@@ -183,6 +183,14 @@ int main(int argc, char** argv) {
     game::Application app(platform);
     ui.set_zoom(options.zoom ? *options.zoom : settings.zoom().value_or(1));
     ui.set_on_zoom_chosen([&settings](int zoom) { settings.remember_zoom(zoom); });
+    ui.set_on_language_key([&app, &settings, &ui] {
+      if (std::optional<std::string> refused = app.switch_language()) {
+        std::cerr << "zandoria: " << *refused << "\n";
+        return;
+      }
+      ui.set_title(text::tr("すやりん"));
+      settings.remember("window", "language", text::name_of(text::language()));
+    });
     state::make_player_folder(folders);
     const std::filesystem::path save = state::save_file(folders.save);
     std::string start_save = record::file_sha256(save);

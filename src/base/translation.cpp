@@ -43,6 +43,14 @@ void use_english_catalogue(MessageCatalogue catalogue) {
   c.taken.push_back(std::move(catalogue));
 }
 
+void for_each_translation(
+    const std::function<void(const std::string& japanese, const std::string& english)>& visit) {
+  Catalogues& c = catalogues();
+  std::lock_guard lock(c.mutex);
+  if (c.taken.empty()) return;
+  for (const auto& [japanese, english] : c.taken.back()) visit(japanese, english);
+}
+
 const std::string& tr(const char* japanese) {
   if (language() == Language::kEnglish) {
     Catalogues& c = catalogues();
@@ -60,6 +68,10 @@ std::string tr(const char* japanese, std::initializer_list<std::string_view> par
 }
 
 std::string fill(std::string_view pattern, std::initializer_list<std::string_view> parts) {
+  return fill(pattern, std::span<const std::string_view>(parts.begin(), parts.size()));
+}
+
+std::string fill(std::string_view pattern, std::span<const std::string_view> parts) {
   std::string out;
   out.reserve(pattern.size() + 32);
   for (std::size_t i = 0; i < pattern.size(); ++i) {
@@ -72,7 +84,7 @@ std::string fill(std::string_view pattern, std::initializer_list<std::string_vie
     if (c == '%' && i + 1 < pattern.size() && pattern[i + 1] >= '1' && pattern[i + 1] <= '9') {
       auto n = static_cast<std::size_t>(pattern[i + 1] - '1');
       if (n < parts.size()) {
-        out += parts.begin()[n];
+        out += parts[n];
         ++i;
         continue;
       }

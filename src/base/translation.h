@@ -5,7 +5,9 @@
 // has no entry for it. A composed text names its parts `%1`, `%2`, ... so that a translation may
 // order them otherwise.
 
+#include <functional>
 #include <initializer_list>
+#include <span>
 #include <string>
 #include <string_view>
 
@@ -24,6 +26,11 @@ Language other(Language language);
 // Takes the English catalogue, replacing one taken before.
 void use_english_catalogue(MessageCatalogue catalogue);
 
+// Gives each entry of the English catalogue in use: the Japanese original (UTF-8, valid for the
+// whole run) and its English (Shift-JIS). Nothing before a catalogue is taken.
+void for_each_translation(
+    const std::function<void(const std::string& japanese, const std::string& english)>& visit);
+
 // The Shift-JIS text of a UTF-8 Japanese literal in the current language. The reference stays
 // valid for the whole run.
 const std::string& tr(const char* japanese);
@@ -38,5 +45,6 @@ constexpr const char* mark(const char* japanese) {
 
 // Replaces the placeholders %1 to %9 of a Shift-JIS pattern by the parts in order.
 std::string fill(std::string_view pattern, std::initializer_list<std::string_view> parts);
+std::string fill(std::string_view pattern, std::span<const std::string_view> parts);
 
 }  // namespace text

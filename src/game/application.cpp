@@ -1,7 +1,9 @@
 #include "game/application.h"
 
 #include "base/file_error.h"
+#include "base/retranslation.h"
 #include "base/translation.h"
+#include "state/language_files.h"
 
 namespace game {
 
@@ -26,6 +28,27 @@ bool Application::start() {
   form1_->set_story_opener([this](int n) { return form2_->open_story(n); });
   form1_->form.show();
   return true;
+}
+
+std::optional<std::string> Application::switch_language() {
+  const text::Language shown_in = text::language();
+  if (std::optional<std::string> refused =
+          state::use_language(platform_.base_dir, text::other(shown_in))) {
+    return refused;
+  }
+  retranslate(shown_in);
+  return std::nullopt;
+}
+
+void Application::retranslate(text::Language shown_in) {
+  if (!form1_) return;
+  const toolkit::Retranslation retranslation = [this, shown_in](const std::string& sjis) {
+    return text_switcher_(sjis, shown_in);
+  };
+  form1_->form.retranslate(retranslation);
+  form2_->form.retranslate(retranslation);
+  // The status panel's texts are made from the record, whatever the catalogue made of them.
+  form1_->retranslate_status();
 }
 
 }  // namespace game

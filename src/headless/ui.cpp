@@ -92,6 +92,12 @@ void Label::set_text(const std::string& sjis) {
   record("text " + sjis::to_utf8(sjis));
 }
 
+void Label::retranslate(const toolkit::Retranslation& retranslation) {
+  spec_.accessible_name = retranslation(spec_.accessible_name);
+  const std::string text = retranslation(text_);
+  if (text != text_) set_text(text);
+}
+
 void Label::set_typing(bool typing) {
   bool ended = typing_ && !typing;
   typing_ = typing;
@@ -123,6 +129,12 @@ void Button::set_text(const std::string& sjis) {
   record("text " + sjis::to_utf8(sjis));
 }
 
+void Button::retranslate(const toolkit::Retranslation& retranslation) {
+  spec_.hint = retranslation(spec_.hint);
+  spec_.accessible_name = retranslation(spec_.accessible_name);
+  set_text(retranslation(text_));
+}
+
 void Button::click() {
   wake_();
   if (on_click_) on_click_();
@@ -147,6 +159,10 @@ bool Picture::load(const std::filesystem::path& file) {
   return true;
 }
 
+void Picture::retranslate(const toolkit::Retranslation& retranslation) {
+  spec_.accessible_name = retranslation(spec_.accessible_name);
+}
+
 void Picture::clear() {
   loaded_.clear();
   record("clear");
@@ -154,6 +170,10 @@ void Picture::clear() {
 
 Gauge::Gauge(Tape& tape, const toolkit::GaugeSpec& spec, const ControlState* parent)
     : ControlState(tape, spec.name, spec.geometry, spec.visible, parent), spec_(spec) {}
+
+void Gauge::retranslate(const toolkit::Retranslation& retranslation) {
+  spec_.accessible_name = retranslation(spec_.accessible_name);
+}
 
 void Gauge::record_percent(int before) {
   if (model_.percent() != before) record("percent " + std::to_string(model_.percent()));
@@ -197,6 +217,11 @@ GroupBox::GroupBox(Tape& tape, Window& window, const toolkit::GroupSpec& spec,
       Container(tape, window, this),
       spec_(spec) {}
 
+void GroupBox::retranslate(const toolkit::Retranslation& retranslation) {
+  spec_.caption = retranslation(spec_.caption);
+  spec_.accessible_name = retranslation(spec_.accessible_name);
+}
+
 Window::Window(Tape& tape, const toolkit::WindowSpec& spec, const UiOptions& options,
                const std::function<void()>& wake)
     : ControlState(tape, spec.name, toolkit::Geometry{0, 0, spec.client_width, spec.client_height},
@@ -210,6 +235,19 @@ ControlState& Window::control(const std::string& name) const {
   auto found = controls_.find(name);
   if (found == controls_.end()) throw std::invalid_argument("no control named " + name);
   return *found->second;
+}
+
+void Window::retranslate(const toolkit::Retranslation& retranslation) {
+  const std::string caption = retranslation(spec_.caption);
+  if (caption != spec_.caption) {
+    spec_.caption = caption;
+    record("caption " + sjis::to_utf8(caption));
+  }
+  for (const std::string& name : order_) {
+    if (auto* control = dynamic_cast<toolkit::Control*>(controls_.at(name).get())) {
+      control->retranslate(retranslation);
+    }
+  }
 }
 
 void Window::repaint() {

@@ -106,6 +106,7 @@ class Label final : public toolkit::Label, public ControlState {
   toolkit::Color color() const override { return color_; }
   void set_font_color(toolkit::Color c) override;
   toolkit::Color font_color() const override { return font_color_; }
+  void retranslate(const toolkit::Retranslation& retranslation) override;
   const toolkit::LabelSpec& spec() const { return spec_; }
 
  private:
@@ -127,6 +128,8 @@ class Button final : public toolkit::Button, public ControlState {
   void set_text(const std::string& sjis) override;
   const std::string& text() const override { return text_; }
   void set_on_click(std::function<void()> handler) override { on_click_ = std::move(handler); }
+  // The caption as set_text does; the tooltip and the accessible name in spec().
+  void retranslate(const toolkit::Retranslation& retranslation) override;
   // Wakes the toolkit and runs the click handler as a press of the button would, whether or
   // not it is reachable.
   void click();
@@ -153,6 +156,7 @@ class Picture final : public toolkit::Picture, public ControlState {
   Canvas& fake_canvas() { return canvas_; }
   // The file name of the picture last loaded, empty when none or cleared.
   const std::string& loaded() const { return loaded_; }
+  void retranslate(const toolkit::Retranslation& retranslation) override;
   const toolkit::PictureSpec& spec() const { return spec_; }
 
  private:
@@ -174,6 +178,7 @@ class Gauge final : public toolkit::Gauge, public ControlState {
   int progress() const override { return model_.progress(); }
   int max_value() const override { return model_.max_value(); }
   int percent() const { return model_.percent(); }
+  void retranslate(const toolkit::Retranslation& retranslation) override;
   const toolkit::GaugeSpec& spec() const { return spec_; }
 
  private:
@@ -206,6 +211,7 @@ class GroupBox final : public toolkit::GroupBox, public ControlState, public Con
   bool visible() const override { return visible_; }
   void move(int left, int top) override { move_state(left, top); }
   toolkit::Geometry geometry() const override { return geometry_; }
+  void retranslate(const toolkit::Retranslation& retranslation) override;
   const toolkit::GroupSpec& spec() const { return spec_; }
 
  private:
@@ -222,6 +228,9 @@ class Window final : public toolkit::Window, public ControlState, public Contain
   bool visible() const override { return visible_; }
   bool close() override;
   void set_on_close(std::function<bool()> handler) override { on_close_ = std::move(handler); }
+  // A new caption writes "caption <text>" to the tape, then each control retranslates in the
+  // order it was made.
+  void retranslate(const toolkit::Retranslation& retranslation) override;
   bool closed() const { return closed_; }
   const toolkit::WindowSpec& spec() const { return spec_; }
 

@@ -14,10 +14,10 @@ namespace qt {
 namespace {
 
 // The button's hint with the keys that press it after it.
-QString tooltip(const toolkit::ButtonSpec& spec) {
+QString tooltip(const std::string& name, const std::string& hint) {
   QStringList parts;
-  if (!spec.hint.empty()) parts << display_text(spec.hint);
-  const QString keys = button_keys_text(spec.name);
+  if (!hint.empty()) parts << display_text(hint);
+  const QString keys = button_keys_text(name);
   if (!keys.isEmpty()) parts << keys;
   return parts.join(QChar(u' '));
 }
@@ -41,11 +41,11 @@ void ButtonWidget::zoom_changed(int zoom) {
 
 QtButton::QtButton(const toolkit::ButtonSpec& spec, QWidget& parent, const QString& pictures,
                    const InputNotes& notes)
-    : text_(spec.text) {
+    : text_(spec.text), name_(spec.name), hint_(spec.hint), accessible_name_(spec.accessible_name) {
   widget_ = new ButtonWidget(parent, spec.font ? to_qfont(*spec.font) : parent.font(),
                              glyph_with_transparency(stored_picture(pictures, spec.glyph)));
   widget_->setText(display_text(spec.text));
-  widget_->setToolTip(tooltip(spec));
+  widget_->setToolTip(tooltip(spec.name, spec.hint));
   // A screen reader reads the caption as the button's name unless the design names its action.
   widget_->setAccessibleName(display_text(spec.accessible_name));
   // A click gives any button the keyboard focus; only tab stops are reached by the Tab key.
@@ -57,6 +57,17 @@ QtButton::QtButton(const toolkit::ButtonSpec& spec, QWidget& parent, const QStri
     on_click_();
   });
   place(*widget_, spec.geometry, spec.visible, spec.name);
+}
+
+void QtButton::retranslate(const toolkit::Retranslation& retranslation) {
+  set_text(retranslation(text_));
+  hint_ = retranslation(hint_);
+  widget_->setToolTip(tooltip(name_, hint_));
+  add_help_hint(*widget_);
+  const std::string name = retranslation(accessible_name_);
+  if (name == accessible_name_) return;
+  accessible_name_ = name;
+  widget_->setAccessibleName(display_text(name));
 }
 
 void QtButton::set_text(const std::string& sjis) {

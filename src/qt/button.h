@@ -38,12 +38,18 @@ class QtButton final : public WidgetControl<toolkit::Button> {
   void set_text(const std::string& sjis) override;
   const std::string& text() const override { return text_; }
   void set_on_click(std::function<void()> handler) override { on_click_ = std::move(handler); }
+  // The caption, the tooltip (with the help's hint in the language of the moment) and the
+  // accessible name.
+  void retranslate(const toolkit::Retranslation& retranslation) override;
 
   QWidget& widget() const override { return *widget_; }
 
  private:
   ButtonWidget* widget_;  // owned by its parent widget
   std::string text_;
+  std::string name_;
+  std::string hint_;
+  std::string accessible_name_;
   std::function<void()> on_click_;
 };
 

@@ -18,6 +18,10 @@ T& QtContainer::keep(std::unique_ptr<T> control) {
   return kept;
 }
 
+void QtContainer::retranslate_controls(const toolkit::Retranslation& retranslation) {
+  for (const auto& control : controls_) control->retranslate(retranslation);
+}
+
 void QtContainer::stack_under_windowed(QWidget& widget) const {
   if (lowest_windowed_ != nullptr) widget.stackUnder(lowest_windowed_);
 }

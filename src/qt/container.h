@@ -24,6 +24,8 @@ class QtContainer : public virtual toolkit::Container {
   toolkit::GroupBox& add_group(const toolkit::GroupSpec& spec) override;
 
   QWidget& area() const { return area_; }
+  // Retranslates each control placed here, in the order they were made.
+  void retranslate_controls(const toolkit::Retranslation& retranslation);
 
  private:
   template <class T>

@@ -39,8 +39,15 @@ void GaugeWidget::paintEvent(QPaintEvent*) {
   painter.fillRect(filled, 0, width - filled, height, back_);
 }
 
+void QtGauge::retranslate(const toolkit::Retranslation& retranslation) {
+  const std::string name = retranslation(accessible_name_);
+  if (name == accessible_name_) return;
+  accessible_name_ = name;
+  widget_->setAccessibleName(display_text(name));
+}
+
 QtGauge::QtGauge(const toolkit::GaugeSpec& spec, QWidget& parent)
-    : widget_(new GaugeWidget(spec, parent)) {
+    : widget_(new GaugeWidget(spec, parent)), accessible_name_(spec.accessible_name) {
   place(*widget_, spec.geometry, spec.visible, spec.name);
   widget_->set_percent(model_.percent());
   widget_->set_value(model_.progress(), model_.max_value());

@@ -5,6 +5,7 @@
 
 #include <QColor>
 #include <QWidget>
+#include <string>
 
 #include "qt/widget_control.h"
 #include "qt/zoom.h"
@@ -41,6 +42,7 @@ class QtGauge final : public WidgetControl<toolkit::Gauge> {
   void set_max_value(int maximum) override;
   int progress() const override { return model_.progress(); }
   int max_value() const override { return model_.max_value(); }
+  void retranslate(const toolkit::Retranslation& retranslation) override;
 
   QWidget& widget() const override { return *widget_; }
 
@@ -49,6 +51,7 @@ class QtGauge final : public WidgetControl<toolkit::Gauge> {
 
   GaugeWidget* widget_;  // owned by its parent widget
   toolkit::GaugeModel model_;
+  std::string accessible_name_;
 };
 
 }  // namespace qt

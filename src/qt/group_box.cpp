@@ -5,6 +5,7 @@
 
 #include "qt/colors.h"
 #include "qt/display_text.h"
+#include "qt/keys.h"
 
 namespace qt {
 
@@ -15,10 +16,16 @@ constexpr int kCaptionLeft = 8;
 }  // namespace
 
 GroupWidget::GroupWidget(const toolkit::GroupSpec& spec, QWidget& parent)
-    : QWidget(&parent), caption_(display_text(spec.caption)), flat_(spec.flat) {
+    : QWidget(&parent), flat_(spec.flat) {
   if (spec.background) background_ = to_qcolor(*spec.background);
   setAttribute(Qt::WA_OpaquePaintEvent);
-  setAccessibleName(spec.accessible_name.empty() ? caption_ : display_text(spec.accessible_name));
+  set_caption(display_text(spec.caption), display_text(spec.accessible_name));
+}
+
+void GroupWidget::set_caption(const QString& caption, const QString& accessible_name) {
+  caption_ = caption;
+  setAccessibleName(accessible_name.isEmpty() ? caption_ : accessible_name);
+  update();
 }
 
 void GroupWidget::paintEvent(QPaintEvent*) {
@@ -54,8 +61,20 @@ void GroupWidget::draw_frame(QPainter& painter, const QRect& frame) const {
 
 QtGroupBox::QtGroupBox(const toolkit::GroupSpec& spec, QWidget& parent, const QString& pictures,
                        const InputNotes& notes)
-    : QtContainer(*new GroupWidget(spec, parent), pictures, notes) {
+    : QtContainer(*new GroupWidget(spec, parent), pictures, notes),
+      caption_(spec.caption),
+      accessible_name_(spec.accessible_name) {
   place(area(), spec.geometry, spec.visible, spec.name);
+}
+
+void QtGroupBox::retranslate(const toolkit::Retranslation& retranslation) {
+  caption_ = retranslation(caption_);
+  accessible_name_ = retranslation(accessible_name_);
+  static_cast<GroupWidget&>(area()).set_caption(display_text(caption_),
+                                                display_text(accessible_name_));
+  area().setToolTip({});
+  add_help_hint(area());
+  retranslate_controls(retranslation);
 }
 
 }  // namespace qt

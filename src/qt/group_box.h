@@ -6,6 +6,7 @@
 #include <QString>
 #include <QWidget>
 #include <optional>
+#include <string>
 
 #include "qt/container.h"
 #include "qt/widget_control.h"
@@ -17,6 +18,8 @@ namespace qt {
 class GroupWidget final : public QWidget, public Zoomable {
  public:
   GroupWidget(const toolkit::GroupSpec& spec, QWidget& parent);
+  // Draws the caption anew and names the box by `accessible_name`, else by the caption.
+  void set_caption(const QString& caption, const QString& accessible_name);
 
  protected:
   void paintEvent(QPaintEvent* event) override;
@@ -34,7 +37,14 @@ class QtGroupBox final : public WidgetControl<toolkit::GroupBox>, public QtConta
   QtGroupBox(const toolkit::GroupSpec& spec, QWidget& parent, const QString& pictures,
              const InputNotes& notes);
 
+  // The caption, the accessible name, the tooltip and every control in the box.
+  void retranslate(const toolkit::Retranslation& retranslation) override;
+
   QWidget& widget() const override { return area(); }
+
+ private:
+  std::string caption_;
+  std::string accessible_name_;
 };
 
 }  // namespace qt

@@ -87,7 +87,8 @@ QString window_lines() {
   return line(key_list(zoom_keys), shown(text::mark("拡大、縮小、元の大きさ"))) +
          line(QStringLiteral("Shift"), shown(text::mark("押している間、早く進む"))) +
          line(QKeySequence(kHelpKey).toString(QKeySequence::PortableText),
-              shown(text::mark("このヘルプ")));
+              shown(text::mark("このヘルプ"))) +
+         line(language_key_text(), shown(text::mark("日本語と英語の切り替え")));
 }
 
 // The pad's buttons that act in the window, each with the keys it stands for there.

@@ -82,6 +82,11 @@ QString button_keys_text(std::string_view button) {
   return QStringLiteral("[%1]").arg(keys);
 }
 
+QString language_key_text() {
+  return QKeySequence(QKeyCombination(kLanguageModifier, kLanguageKey))
+      .toString(QKeySequence::PortableText);
+}
+
 QString help_hint() {
   return display_text(text::tr("F1：キーとゲームパッドの一覧"));
 }
@@ -123,6 +128,9 @@ QString keys_help() {
   help += key_line(QKeySequence(kHelpKey).toString(QKeySequence::PortableText),
                    QStringLiteral("the help box: what the game is about, the window's keys and "
                                   "the gamepad's buttons"));
+  help += key_line(language_key_text(),
+                   QStringLiteral("switch between Japanese and English, remembered for the next "
+                                  "start"));
   help += pad_help();
   return help;
 }

@@ -26,6 +26,12 @@ constexpr Qt::KeyboardModifier kHurryModifier = Qt::ShiftModifier;
 // Opens the help box of the window (qt/help_box.h).
 constexpr Qt::Key kHelpKey = Qt::Key_F1;
 
+// With kLanguageModifier, switches the game between Japanese and English.
+constexpr Qt::KeyboardModifier kLanguageModifier = Qt::ControlModifier;
+constexpr Qt::Key kLanguageKey = Qt::Key_L;
+// The language's key as the player reads it ("Ctrl+L").
+QString language_key_text();
+
 // The key of toolkit/button_keys.h's name; held with kHurryModifier it presses its button too.
 QKeySequence button_key(std::string_view name);
 

@@ -140,6 +140,7 @@ int LabelWidget::visible_lines() const {
 QtLabel::QtLabel(const toolkit::LabelSpec& spec, QWidget& parent)
     : widget_(new LabelWidget(spec, parent)),
       text_(spec.text),
+      accessible_name_(spec.accessible_name),
       color_(spec.background.value_or(0xFFFFFF)),
       font_color_(spec.font.color),
       transparent_(!spec.background) {
@@ -152,6 +153,15 @@ void QtLabel::set_text(const std::string& sjis) {
   QString text = display_text(sjis);
   widget_->set_text(text);
   if (!typing_) widget_->announce(text);
+}
+
+void QtLabel::retranslate(const toolkit::Retranslation& retranslation) {
+  const std::string name = retranslation(accessible_name_);
+  if (name != accessible_name_) {
+    accessible_name_ = name;
+    widget_->setAccessibleDescription(display_text(name));
+  }
+  set_text(retranslation(text_));
 }
 
 void QtLabel::set_typing(bool typing) {

@@ -57,12 +57,14 @@ class QtLabel final : public WidgetControl<toolkit::Label> {
   toolkit::Color color() const override { return color_; }
   void set_font_color(toolkit::Color c) override;
   toolkit::Color font_color() const override { return font_color_; }
+  void retranslate(const toolkit::Retranslation& retranslation) override;
 
   QWidget& widget() const override { return *widget_; }
 
  private:
   LabelWidget* widget_;  // owned by its parent widget
   std::string text_;
+  std::string accessible_name_;
   toolkit::Color color_;
   toolkit::Color font_color_;
   bool transparent_;  // a transparent label keeps showing what lies behind it

@@ -48,10 +48,19 @@ void PictureWidget::paintEvent(QPaintEvent*) {
 }
 
 QtPicture::QtPicture(const toolkit::PictureSpec& spec, QWidget& parent, const QString& pictures)
-    : widget_(new PictureWidget(parent, spec.stretch)), canvas_(*widget_) {
+    : widget_(new PictureWidget(parent, spec.stretch)),
+      canvas_(*widget_),
+      accessible_name_(spec.accessible_name) {
   place(*widget_, spec.geometry, spec.visible, spec.name);
   widget_->setAccessibleName(display_text(spec.accessible_name));
   widget_->set_image(stored_picture(pictures, spec.image));
+}
+
+void QtPicture::retranslate(const toolkit::Retranslation& retranslation) {
+  const std::string name = retranslation(accessible_name_);
+  if (name == accessible_name_) return;
+  accessible_name_ = name;
+  widget_->setAccessibleName(display_text(name));
 }
 
 bool QtPicture::load(const std::filesystem::path& file) {

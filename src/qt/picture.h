@@ -8,6 +8,7 @@
 #include <QImage>
 #include <QWidget>
 #include <filesystem>
+#include <string>
 
 #include "qt/canvas.h"
 #include "qt/widget_control.h"
@@ -39,12 +40,14 @@ class QtPicture final : public WidgetControl<toolkit::Picture> {
   toolkit::Canvas& canvas() override { return canvas_; }
   bool load(const std::filesystem::path& file) override;
   void clear() override;
+  void retranslate(const toolkit::Retranslation& retranslation) override;
 
   QWidget& widget() const override { return *widget_; }
 
  private:
   PictureWidget* widget_;  // owned by its parent widget
   ImageCanvas canvas_;
+  std::string accessible_name_;
 };
 
 }  // namespace qt

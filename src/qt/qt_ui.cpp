@@ -57,6 +57,9 @@ toolkit::Window& QtUi::make_window(const toolkit::WindowSpec& spec) {
   QtWindow& window = *windows_.back();
   window.set_on_zoom_key([this](int step) { zoom_key(step); });
   window.set_on_help_key([this, &window] { show_help(window); });
+  window.set_on_language_key([this] {
+    if (on_language_key_) on_language_key_();
+  });
   window.widget().on_screen_reader_press = [this](QPushButton& button) {
     press_for_screen_reader(button);
   };
@@ -79,6 +82,10 @@ void QtUi::set_zoom(int zoom) {
 
 void QtUi::after_first_frame(std::function<void()> closure) {
   first_frame_ = std::make_unique<FirstFrame>(windows_.front()->widget(), std::move(closure));
+}
+
+void QtUi::set_title(const std::string& sjis_title) {
+  title_ = display_text(sjis_title);
 }
 
 void QtUi::zoom_key(int step) {

@@ -82,6 +82,11 @@ class QtUi final : public toolkit::Ui {
   void set_on_zoom_chosen(std::function<void(int zoom)> handler) {
     on_zoom_chosen_ = std::move(handler);
   }
+  // The caption of the message boxes and the help box, as the constructor's title.
+  void set_title(const std::string& sjis_title);
+  // Runs when the player presses the language's key (qt/keys.h) in either window, at any
+  // moment, during a pause too.
+  void set_on_language_key(std::function<void()> handler) { on_language_key_ = std::move(handler); }
 
  private:
   void zoom_key(int step);
@@ -115,6 +120,7 @@ class QtUi final : public toolkit::Ui {
   int zoom_ = 1;
   QFont tooltip_font_;
   std::function<void(int zoom)> on_zoom_chosen_;
+  std::function<void()> on_language_key_;
   std::unique_ptr<FirstFrame> first_frame_;
   // The game ends (end_session); the main window closed for good.
   bool ending_ = false;

@@ -118,12 +118,14 @@ QtWindow::QtWindow(const toolkit::WindowSpec& spec, const QString& pictures, boo
       widget_(static_cast<WindowWidget*>(&area())),
       main_(main),
       pause_(pause),
-      notes_(notes) {
+      notes_(notes),
+      caption_(spec.caption) {
   widget_->on_close_box = [this] { close(); };
   for (const ZoomKey& zoom_key : kZoomKeys) {
     add_zoom_key(QKeySequence(QKeyCombination(kZoomModifier, zoom_key.key)), zoom_key.step);
   }
   add_help_key();
+  add_language_key();
   std::vector<std::string_view> bound;
   for (const toolkit::ButtonKey& entry : toolkit::button_keys()) {
     if (std::ranges::find(bound, entry.key) != bound.end()) continue;
@@ -168,6 +170,27 @@ void QtWindow::add_help_key() {
       if (on_help_key_) on_help_key_();
     });
   }
+}
+
+// Like the zoom's keys, the language's key is no input of the game: it is not written to the notes
+// and works during a pause too.
+void QtWindow::add_language_key() {
+  auto* shortcut =
+      new QShortcut(QKeySequence(QKeyCombination(kLanguageModifier, kLanguageKey)), widget_.get());
+  shortcut->setContext(Qt::WindowShortcut);
+  shortcut->setAutoRepeat(false);
+  QObject::connect(shortcut, &QShortcut::activated, [this] {
+    if (on_language_key_) on_language_key_();
+  });
+}
+
+void QtWindow::retranslate(const toolkit::Retranslation& retranslation) {
+  const std::string caption = retranslation(caption_);
+  if (caption != caption_) {
+    caption_ = caption;
+    widget_->setWindowTitle(display_text(caption));
+  }
+  retranslate_controls(retranslation);
 }
 
 bool QtWindow::fits_screen(int zoom) const {

@@ -13,6 +13,7 @@
 #include <QWidget>
 #include <functional>
 #include <memory>
+#include <string>
 #include <string_view>
 
 #include "qt/container.h"
@@ -70,11 +71,14 @@ class QtWindow final : public toolkit::Window, public QtContainer {
   // program with status 0 when the handler agreed, else 1.
   void close_for_good();
   void set_on_close(std::function<bool()> handler) override { on_close_ = std::move(handler); }
+  void retranslate(const toolkit::Retranslation& retranslation) override;
   WindowWidget& widget() const { return *widget_; }
   // Runs when the player asks for a zoom by the keyboard: +1 larger, -1 smaller, 0 zoom 1.
   void set_on_zoom_key(std::function<void(int step)> handler) { on_zoom_key_ = std::move(handler); }
   // Runs when the player asks for the help (qt/keys.h's kHelpKey).
   void set_on_help_key(std::function<void()> handler) { on_help_key_ = std::move(handler); }
+  // Runs when the player asks for the other language (qt/keys.h's kLanguageKey).
+  void set_on_language_key(std::function<void()> handler) { on_language_key_ = std::move(handler); }
   // Whether the window, with its frame, fits on its screen at the zoom.
   bool fits_screen(int zoom) const;
   // Takes the zoom, staying centred on the screen when shown.
@@ -85,6 +89,7 @@ class QtWindow final : public toolkit::Window, public QtContainer {
   void wait_until_exposed();
   void add_zoom_key(const QKeySequence& keys, int step);
   void add_help_key();
+  void add_language_key();
   // Binds the key of toolkit/button_keys.h's name, alone and with the hurry modifier.
   void add_button_key(std::string_view name);
   // Presses the first button of the key in this window that a click could reach, as that click.
@@ -98,6 +103,8 @@ class QtWindow final : public toolkit::Window, public QtContainer {
   std::function<bool()> on_close_;
   std::function<void(int step)> on_zoom_key_;
   std::function<void()> on_help_key_;
+  std::function<void()> on_language_key_;
+  std::string caption_;
 };
 
 }  // namespace qt

@@ -12,6 +12,11 @@
 
 namespace toolkit {
 
+// Gives a Shift-JIS text of a control in the language the game speaks now. It is called with the
+// control's own member that holds the text, so that the address tells each text of each control
+// from the others.
+using Retranslation = std::function<std::string(const std::string& sjis)>;
+
 class Control {
  public:
   virtual ~Control() = default;
@@ -19,6 +24,9 @@ class Control {
   virtual bool visible() const = 0;
   virtual void move(int left, int top) = 0;
   virtual Geometry geometry() const = 0;
+  // Shows each of its texts (text or caption, tooltip, accessible name) as `retranslation`
+  // gives it; a text it gives unchanged is not set again.
+  virtual void retranslate(const Retranslation& retranslation) = 0;
 };
 
 class Label : public Control {

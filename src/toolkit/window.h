@@ -35,6 +35,8 @@ class Window : public virtual Container {
   virtual bool close() = 0;
   // Runs when the window is asked to close; returning false keeps it open.
   virtual void set_on_close(std::function<bool()> handler) = 0;
+  // Retranslates its caption and every control in it (Control::retranslate).
+  virtual void retranslate(const Retranslation& retranslation) = 0;
 };
 
 }  // namespace toolkit

@@ -76,6 +76,10 @@ void TForm1::refresh_status() {
       changed || mirrored || hp_l.progress() != shown_progress || hp_l.max_value() != shown_max;
 }
 
+void TForm1::retranslate_status() {
+  if (shown_) show_record();
+}
+
 // Steps 2 to 6 and 8 to 11 of the refresh: every text, colour and button the record decides.
 // They are skipped while nothing they show has changed (the caps were applied after the last
 // time they ran, so a capped value always counts as a change).

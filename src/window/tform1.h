@@ -36,6 +36,9 @@ class TForm1 : public TForm1Design {
   void load_data();
   state::Saved save_data();
   void refresh_status();
+  // Shows the status panel's texts anew in the language of the moment, from the record as it
+  // is, changing nothing of it; nothing before the first refresh.
+  void retranslate_status();
   void show_msg(const std::string& text);
   void flash_cg();
   void flash_blue();

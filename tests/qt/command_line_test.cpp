@@ -120,7 +120,9 @@ TEST(CommandLine, TheHelpShowsTheOptionsTheDescriptionAndEveryKey) {
                                  "→",
                                  "すすむ",
                                  "いいえ",
-                                 "Alt+F4"}) {
+                                 "Alt+F4",
+                                 "Ctrl+L",
+                                 "switch between Japanese and English"}) {
       EXPECT_TRUE(help.contains(QString::fromUtf8(expected))) << option << ": " << expected;
     }
   }

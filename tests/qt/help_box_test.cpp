@@ -67,9 +67,10 @@ TEST_F(QtHelpBox, TheMainWindowsHelpListsItsButtonsKeysAndThePadAndPressesNothin
   EXPECT_EQ(caption, QStringLiteral("すやりん"));
   EXPECT_TRUE(help.startsWith(QStringLiteral("「すすむ」と「もどる」で")));
   EXPECT_TRUE(shown.contains(QStringLiteral("敵に勝って強くなるほど")));
-  for (const char* line : {"  →　すすむ\n", "  ←　もどる\n", "  Enter　COUTINUE\n", "  1　ナイト\n",
-                           "  Esc　戻る\n", "  F1　このヘルプ\n", "  A　Z、Enter と同じ\n",
-                           "  B　Esc と同じ\n", "  RB　Ctrl++ と同じ\n", "  START　F1 と同じ\n"}) {
+  for (const char* line :
+       {"  →　すすむ\n", "  ←　もどる\n", "  Enter　COUTINUE\n", "  1　ナイト\n", "  Esc　戻る\n",
+        "  F1　このヘルプ\n", "  Ctrl+L　日本語と英語の切り替え\n", "  A　Z、Enter と同じ\n",
+        "  B　Esc と同じ\n", "  RB　Ctrl++ と同じ\n", "  START　F1 と同じ\n"}) {
     EXPECT_TRUE(help.contains(QString::fromUtf8(line))) << line << "\n" << help.toStdString();
     EXPECT_TRUE(shows(shown, line)) << line << "\n" << shown.toStdString();
   }

@@ -23,6 +23,9 @@ std::optional<std::size_t> Game::play(const Command& command,
       return answers.size() + 1;
     case Command::Kind::close:
       return session_->close(command.line, answers);
+    case Command::Kind::language:
+      session_->language(command);
+      return answers.size();
   }
   return answers.size();
 }

@@ -2,6 +2,7 @@
 
 #include <sstream>
 
+#include "base/language_choice.h"
 #include "toolkit/button_keys.h"
 
 namespace replay {
@@ -40,6 +41,8 @@ std::vector<Command> read_script(std::istream& in) {
       commands.push_back({Command::Kind::key, argument, toolkit::Answer::yes, line});
     } else if (verb == "answer") {
       commands.push_back({Command::Kind::answer, "", answer_named(argument, line), line});
+    } else if (verb == "language" && text::language_named(argument)) {
+      commands.push_back({Command::Kind::language, argument, toolkit::Answer::yes, line});
     } else if (verb == "close" && argument.empty()) {
       commands.push_back({Command::Kind::close, "", toolkit::Answer::yes, line});
     } else {

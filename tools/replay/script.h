@@ -4,6 +4,7 @@
 //   key NAME                         press the key of that name (toolkit/button_keys.h)
 //   answer yes|no|escape|close       the answer to the confirmation the click before opens
 //   close                            close the main window (it saves)
+//   language ja|en                   switch to the language as the language's key does
 // Blank lines and lines starting with # are passed over.
 
 #include <istream>
@@ -16,9 +17,9 @@
 namespace replay {
 
 struct Command {
-  enum class Kind { click, key, answer, close };
+  enum class Kind { click, key, answer, close, language };
   Kind kind;
-  std::string name;        // click: the button; key: the key
+  std::string name;        // click: the button; key: the key; language: ja or en
   toolkit::Answer answer;  // answer: what it answers
   int line;                // line number in the script, from 1
 };

@@ -3,6 +3,8 @@
 #include <stdexcept>
 #include <string_view>
 
+#include "base/language_choice.h"
+#include "base/translation.h"
 #include "state/language_files.h"
 #include "toolkit/button_keys.h"
 
@@ -101,6 +103,14 @@ std::size_t Session::close(int line, const std::vector<toolkit::Answer>& answers
   headless::Window& main = *ui_.windows().front();
   if (main.closed()) return answers.size();
   return answered(line, answers, [&main] { main.close(); });
+}
+
+void Session::language(const Command& command) {
+  transcript_.note("language " + command.name);
+  if (text::name_of(text::language()) == command.name) return;
+  if (std::optional<std::string> refused = app_.switch_language()) {
+    throw ScriptError("line " + std::to_string(command.line) + ": " + *refused);
+  }
 }
 
 int Session::ticks() const {

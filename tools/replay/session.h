@@ -40,6 +40,9 @@ class Session {
   // Closes the main window, with the answers for what the close asks; returns how many of them
   // no question took.
   std::size_t close(int line, const std::vector<toolkit::Answer>& answers);
+  // Notes "language NAME" and switches the game to that language, as the language's key does,
+  // unless it speaks it already; throws ScriptError when its catalogue cannot be read.
+  void language(const Command& command);
 
   // A player can press the button: it and its window are shown, it lies in the window's
   // visible area, and no box made after it (so drawn over it) covers it.
