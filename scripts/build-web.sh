@@ -20,4 +20,4 @@ env -u CMAKE_CXX_COMPILER_LAUNCHER -u CMAKE_C_COMPILER_LAUNCHER \
   cmake -S "$source" -B "$web" -DCMAKE_TOOLCHAIN_FILE="$toolchain" \
   -DCMAKE_CROSSCOMPILING_EMULATOR="$(command -v node)" -DCMAKE_BUILD_TYPE=Release \
   -DZANDORIA_WERROR=ON -DZANDORIA_NATIVE_BUILD="$native" > /dev/null
-cmake --build "$web" -j "$(nproc)" --target zandoria-replay
+cmake --build "$web" -j "$(nproc)" --target zandoria-replay zandoria_site
