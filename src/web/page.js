@@ -788,10 +788,12 @@ const Page = (() => {
 
   let syncing = false, syncAgain = false;
 
+  // Writes the player's folder to the browser's storage, one write after the other.
   function persist() {
     if (syncing) return (syncAgain = true);
     syncing = true;
-    Module.FS.syncfs(false, () => {
+    Module.FS.syncfs(false, error => {
+      if (error) console.warn(`the save could not be stored: ${error}`);
       syncing = false;
       if (syncAgain) {
         syncAgain = false;
@@ -857,6 +859,8 @@ const Page = (() => {
     Module.FS.mkdir('/save');
     Module.FS.mount(Module.FS.filesystems.IDBFS, {}, '/save');
     Module.FS.syncfs(true, () => {
+      // The page's tests start the game on a replay case's files.
+      for (const [name, bytes] of window.zandoriaFiles || []) Module.FS.writeFile(name, bytes);
       Module.callMain(arguments_(taken));
     });
   }
@@ -927,6 +931,7 @@ const Page = (() => {
     transcript, get draws() { return draws; }, askDraws() { draws = null; push('draws', 'page'); },
     // The game waits for input, with none it would take: for the windows' when no box is open,
     // for the box's answer when one is.
+    get stored() { return !syncing; },
     get settled() {
       return waiting !== null && !queue.some(i => i.kind !== (waiting.boxOpen ? 'window' : 'box'));
     },
