@@ -787,11 +787,17 @@ const Page = (() => {
   // ---- the player's files in the browser's storage
 
   let syncing = false, syncAgain = false;
+  let afterSync = [];
 
-  // Writes the player's folder to the browser's storage, one write after the other.
-  function persist() {
+  // Writes the player's folder to the browser's storage, one write after the other; `done` runs
+  // once a write that began after this call has ended.
+  function persist(done) {
+    if (done === undefined) done = stored_;
+    if (done) afterSync.push(done);
     if (syncing) return (syncAgain = true);
     syncing = true;
+    const finished = afterSync;
+    afterSync = [];
     Module.FS.syncfs(false, error => {
       if (error) console.warn(`the save could not be stored: ${error}`);
       syncing = false;
@@ -799,6 +805,7 @@ const Page = (() => {
         syncAgain = false;
         persist();
       }
+      for (const callback of finished) callback();
     });
   }
 
@@ -821,17 +828,25 @@ const Page = (() => {
 
   // The save replaces my.dat and the page starts anew, so that the game reads it as it reads any
   // save at its start: one that does not load whole gives way to the backup and is kept aside.
+  // The game saves first, so that the backup holds the game played until then.
   function importSave(file) {
+    if (!started) return;
     file.arrayBuffer().then(data => {
-      push('save', 'page');
-      const write = () => {
-        if (queue.some(i => i.line === 'save')) return setTimeout(write, 50);
+      saved = () => {
+        saved = null;
         Module.FS.writeFile('/save/my.dat.imported', new Uint8Array(data));
         Module.FS.rename('/save/my.dat.imported', '/save/my.dat');
-        Module.FS.syncfs(false, () => location.reload());
+        persist(() => location.reload());
       };
-      write();
+      push('save', 'page');
     });
+  }
+
+  // Runs once the game has saved and the save is stored.
+  let saved = null;
+
+  function stored_() {
+    if (saved) saved();
   }
 
   // ---- start
@@ -872,11 +887,11 @@ const Page = (() => {
     setZoom(parseInt(params.get('zoom')) || parseInt(localStorage.getItem('zandoria-zoom')) || 1);
     document.getElementById('mute').checked = localStorage.getItem('zandoria-mute') === '1';
     if (!navigator.locks) return run(false);
-    navigator.locks.request('zandoria-save', {ifAvailable: true}, lock => {
-      if (!lock) return run(true);
+    // A tab that is being reloaded or closed may hold the save a moment longer.
+    navigator.locks.request('zandoria-save', {signal: AbortSignal.timeout(2000)}, () => {
       run(false);
       return new Promise(() => {});
-    });
+    }).catch(() => run(true));
   }
 
   function connect() {
