@@ -7,6 +7,9 @@
 //   --taken            another tab plays on this save: say so, as a second copy on the desktop
 //                      does, and play nothing
 //   --transcript       tell the page every line the replay tool would print (the page's tests)
+//   --bench            tell the page each pause's length and how long it took (the benchmark)
+
+#include <emscripten.h>
 
 #include <cstdint>
 #include <cstdlib>
@@ -42,6 +45,24 @@ struct Options {
   std::optional<std::uint64_t> seed;
   bool taken = false;
   bool transcript = false;
+  bool bench = false;
+};
+
+// A clock that tells the page how long each pause asked for and how long it took, in µs.
+class MeasuredClock final : public toolkit::Clock {
+ public:
+  explicit MeasuredClock(toolkit::Clock& clock) : clock_(clock) {}
+  void pause(int ms) override {
+    const double start = emscripten_get_now();
+    clock_.pause(ms);
+    const double took = emscripten_get_now() - start;
+    web_note(("pause " + std::to_string(ms * 1000) + " " +
+              std::to_string(static_cast<long long>(took * 1000)))
+                 .c_str());
+  }
+
+ private:
+  toolkit::Clock& clock_;
 };
 
 Options read_options(int argc, char** argv) {
@@ -56,6 +77,8 @@ Options read_options(int argc, char** argv) {
       options.taken = true;
     } else if (words[i] == "--transcript") {
       options.transcript = true;
+    } else if (words[i] == "--bench") {
+      options.bench = true;
     }
   }
   return options;
@@ -121,7 +144,10 @@ int main(int argc, char** argv) {
   }
   web::WaveMix wave_mix(ui.tape());
   web::MediaPlayer media_player(ui.tape());
-  toolkit::SleepClock clock(web::page_time());
+  toolkit::SleepClock sleep_clock(web::page_time());
+  MeasuredClock measured_clock(sleep_clock);
+  toolkit::Clock& clock =
+      options.bench ? static_cast<toolkit::Clock&>(measured_clock) : sleep_clock;
   toolkit::SplitMixRandom random(options.seed.value_or(toolkit::clock_seed()));
   toolkit::Platform platform{ui, clock, random, wave_mix, media_player, kData, kSave, kSave};
   replay::Transcript transcript([](const std::string& line) { tell("transcript " + line); });

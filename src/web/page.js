@@ -18,8 +18,10 @@ const Page = (() => {
   const queue = [];   // the input not yet taken: {line, kind, element, x, y}
   let waiting = null; // the game waiting for input: {boxOpen, callback, timer}
   const transcript = [];
+  const pauses = [];  // [asked µs, took µs] of each pause (the benchmark)
   let draws = null;
   let started = false;
+  let titleShownAt = null;  // ms after the navigation began
 
   // ---- colours and fonts
 
@@ -767,6 +769,7 @@ const Page = (() => {
   function started_(tables) {
     readTables(tables);
     started = true;
+    requestAnimationFrame(() => (titleShownAt = performance.now()));
     document.body.classList.add('playing');
   }
 
@@ -776,6 +779,7 @@ const Page = (() => {
     const text = rest.join(' ');
     if (word === 'transcript') transcript.push(text);
     if (word === 'draws') draws = parseInt(text);
+    if (word === 'pause') pauses.push(rest.map(Number));
     if (word === 'tables') readTables(rest.join(' '));
     if (word === 'language') {
       localStorage.setItem('zandoria-language', text);
@@ -866,6 +870,7 @@ const Page = (() => {
     const args = ['--language', language_()];
     if (/^[0-9]+$/.test(params.get('seed') || '')) args.push('--seed', params.get('seed'));
     if (params.has('transcript')) args.push('--transcript');
+    if (params.has('bench')) args.push('--bench');
     if (taken) args.push('--taken');
     return args;
   }
@@ -943,7 +948,8 @@ const Page = (() => {
     hideBox, setTitle, nextInput, shiftHeld, waveOpen, wavePlay, waveRelease, musicOpen,
     musicPlay, musicStop, musicClose, started: started_, persist, note, start,
     // For the page's tests.
-    transcript, get draws() { return draws; }, askDraws() { draws = null; push('draws', 'page'); },
+    get titleShownAt() { return titleShownAt; },
+    transcript, pauses, get draws() { return draws; }, askDraws() { draws = null; push('draws', 'page'); },
     // The game waits for input, with none it would take: for the windows' when no box is open,
     // for the box's answer when one is.
     get stored() { return !syncing; },
