@@ -885,18 +885,23 @@ const Page = (() => {
     });
   }
 
-  // One tab plays on a save at a time: a second one says so and plays nothing.
+  // One tab plays on a save at a time: a second one says so and plays nothing. The lock is asked
+  // for as the page loads, while the game's code and data come.
+  const lockTaken = new Promise(resolve => {
+    if (!navigator.locks) return resolve(false);
+    // A tab that is being reloaded or closed may hold the save a moment longer.
+    navigator.locks.request('zandoria-save', {signal: AbortSignal.timeout(2000)}, () => {
+      resolve(false);
+      return new Promise(() => {});
+    }).catch(() => resolve(true));
+  });
+
   function start() {
     language = language_();
     showPageTexts();
     setZoom(parseInt(params.get('zoom')) || parseInt(localStorage.getItem('zandoria-zoom')) || 1);
     document.getElementById('mute').checked = localStorage.getItem('zandoria-mute') === '1';
-    if (!navigator.locks) return run(false);
-    // A tab that is being reloaded or closed may hold the save a moment longer.
-    navigator.locks.request('zandoria-save', {signal: AbortSignal.timeout(2000)}, () => {
-      run(false);
-      return new Promise(() => {});
-    }).catch(() => run(true));
+    lockTaken.then(run);
   }
 
   function connect() {
