@@ -100,6 +100,9 @@ describe('a player with the keyboard, in one profile', () => {
   after(async () => context.close());
 
   test('N, Y, → to an enemy, Z to the end of the fight, V, Y: what the replay tool gives', async () => {
+    // The title's buttons, as a screen reader finds them: by their role and name.
+    await page.getByRole('button', {name: 'はじめから'}).waitFor();
+    await page.getByRole('button', {name: 'つづきから'}).waitFor();
     await press(page, 'N', script);
     assert.ok(await boxOpen(page), 'NEW GAME asks');
     await answer(page, 'y', script);
@@ -119,6 +122,9 @@ describe('a player with the keyboard, in one profile', () => {
     b.sameLines(transcript, native.lines, 'transcript');
     saved = await b.file(page, '/save/my.dat');
     assert.deepStrictEqual(saved, native.saved);
+    // The live region holds the last whole message, for the screen reader to read.
+    const last = transcript.filter(line => /^(msg|set) /.test(line)).pop().slice(4).replace(/\\r/g, '\n');
+    await page.waitForFunction(text => document.getElementById('announcer').textContent === text, last);
   });
 
   test('a reload continues the saved game', async () => {

@@ -77,6 +77,7 @@ async function titleTime(url) {
   if (!fs.existsSync(bench)) return;
   const desktop = parseFloat(childProcess.execFileSync(bench, ['--first-frame-ms'], {
     env: {...process.env, QT_QPA_PLATFORM: process.env.DISPLAY ? '' : 'offscreen'},
+    stdio: ['ignore', 'pipe', 'ignore'],
   }).toString());
   line('the desktop\'s start to its first frame', `${desktop.toFixed(1)} ms`);
   line('page / desktop', (web / desktop).toFixed(2));
