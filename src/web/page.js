@@ -489,7 +489,7 @@ const Page = (() => {
       event.preventDefault();
       return toggleHelp();
     }
-    if (ctrl && pageKey(`Ctrl+${name === 'L' ? 'L' : name}`)) return event.preventDefault();
+    if (ctrl && pageKey(`Ctrl+${name}`)) return event.preventDefault();
     if (ctrl || event.altKey) return;
     if (name === 'F1') return event.preventDefault(), toggleHelp();
     if (box) {

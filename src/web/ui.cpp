@@ -121,10 +121,6 @@ void Ui::on_input(const std::string& word, std::function<void(const std::string&
   page_inputs_[word] = std::move(handler);
 }
 
-void Ui::set_on_press(std::function<void(const std::string&)> writer) {
-  on_press_ = std::move(writer);
-}
-
 void Ui::show_texts(int window) {
   for (const auto& refresh : refreshers_[window]) refresh();
 }
@@ -138,7 +134,6 @@ toolkit::Answer Ui::confirm(const std::string& sjis_question) {
                     utf8(text::tr("はい")).c_str(), utf8(text::tr("いいえ")).c_str());
   const std::string answer = box_answer();
   web_hide_box();
-  if (on_press_) on_press_("answer " + answer);
   wake_();
   return answer == "yes" ? toolkit::Answer::yes : toolkit::Answer::no;
 }
@@ -202,9 +197,17 @@ bool Ui::handle_page_input(const std::string& word, const std::string& rest) {
   return true;
 }
 
-void Ui::press(headless::Button& button, const std::string& line) {
-  if (on_press_) on_press_(line);
-  button.click();
+void Ui::press_first_key(const std::string& keys) {
+  std::size_t start = 0;
+  while (start < keys.size()) {
+    std::size_t end = keys.find(' ', start);
+    if (end == std::string::npos) end = keys.size();
+    if (headless::Button* button = headless::key_button(model_, keys.substr(start, end - start))) {
+      button->click();
+      return;
+    }
+    start = end + 1;
+  }
 }
 
 void Ui::run() {
@@ -213,12 +216,13 @@ void Ui::run() {
     if (word == "click") {
       auto found = buttons_.find(std::atoi(rest.c_str()));
       if (found != buttons_.end() && headless::reachable(model_, *found->second)) {
-        press(*found->second, "click " + found->second->name());
+        found->second->click();
       }
     } else if (word == "key") {
-      if (headless::Button* button = headless::key_button(model_, rest)) {
-        press(*button, "key " + rest);
-      }
+      if (headless::Button* button = headless::key_button(model_, rest)) button->click();
+    } else if (word == "pad") {
+      // A pad button stands for its keys: the first that presses a button counts.
+      press_first_key(rest);
     } else {
       handle_page_input(word, rest);
     }

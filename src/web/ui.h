@@ -41,11 +41,10 @@ class Ui final : public toolkit::Ui {
   void set_title(const std::string& sjis_title);
   // What happened, as the replay tool sees it: every typed event of the controls' models.
   void set_observer(std::function<void(const headless::Event&)> observer);
-  // The page's inputs that are no press of the game's: the language's key, the page hidden (the
-  // game should save), a tune's end, and any other the page sends; each gets the input's words.
+  // The page's inputs that are no press of the game's buttons: the language's key, the page
+  // hidden (the game should save), a tune's end, and any other the page sends; each handler gets
+  // the words after the input's first.
   void on_input(const std::string& word, std::function<void(const std::string& rest)> handler);
-  // Each press and answer as a line of a run file ("click go_b", "key Right", "answer yes").
-  void set_on_press(std::function<void(const std::string& line)> writer);
 
   // Serves the page's input and the timers, one at a time, for good.
   [[noreturn]] void run();
@@ -75,7 +74,8 @@ class Ui final : public toolkit::Ui {
   int ms_to_next_tick() const;
   // Handles an input of the page that is no press of a window (a tune's end, the language).
   bool handle_page_input(const std::string& word, const std::string& rest);
-  void press(headless::Button& button, const std::string& line);
+  // Presses the button of the first of the keys (separated by spaces) that presses one.
+  void press_first_key(const std::string& keys);
   // Waits for the box's answer: yes, no or ok.
   std::string box_answer();
 
@@ -84,7 +84,6 @@ class Ui final : public toolkit::Ui {
   std::string title_;
   std::filesystem::path data_;
   std::function<void()> wake_ = [] {};
-  std::function<void(const std::string&)> on_press_;
   std::vector<std::unique_ptr<Window>> windows_;
   std::vector<std::unique_ptr<toolkit::Control>> controls_;
   std::map<int, std::vector<std::function<void()>>> refreshers_;
