@@ -555,10 +555,23 @@ const Page = (() => {
   let effectChain = Promise.resolve();
   const waves = [null];
   const music = {name: '', wanted: false, source: null, buffers: new Map()};
+  const tunesStarted = [];  // the name of each tune as it began to sound
 
   function gesture() {
     if (!audio && window.AudioContext) audio = new AudioContext();
-    if (audio && audio.state === 'suspended') audio.resume().then(startMusic);
+    if (!audio) return;
+    if (audio.state === 'running') return startMusic();
+    audio.resume().then(startMusic);
+  }
+
+  // The music's way out, through its own volume.
+  function musicOutput() {
+    if (!music.gain) {
+      music.gain = audio.createGain();
+      music.gain.connect(audio.destination);
+      updateVolume();
+    }
+    return music.gain;
   }
 
   function audible() {
@@ -640,7 +653,7 @@ const Page = (() => {
       if (music.source !== source) return;
       if (!buffer) return (music.source = null);
       source.buffer = buffer;
-      source.connect(music.gain);
+      source.connect(musicOutput());
       source.onended = () => {
         if (music.source !== source) return;
         music.source = null;
@@ -648,16 +661,12 @@ const Page = (() => {
         push('music ended', 'page');
       };
       source.start();
+      tunesStarted.push(name);
     });
   }
 
   function musicPlay() {
     music.wanted = true;
-    if (audio && !music.gain) {
-      music.gain = audio.createGain();
-      music.gain.connect(audio.destination);
-      updateVolume();
-    }
     startMusic();
   }
 
@@ -954,6 +963,7 @@ const Page = (() => {
     musicPlay, musicStop, musicClose, started: started_, persist, note, start,
     // For the page's tests.
     get titleShownAt() { return titleShownAt; },
+    tunesStarted,
     transcript, pauses, get draws() { return draws; }, askDraws() { draws = null; push('draws', 'page'); },
     // The game waits for input, with none it would take: for the windows' when no box is open,
     // for the box's answer when one is.

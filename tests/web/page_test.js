@@ -81,6 +81,12 @@ describe('replay cases played by real clicks', () => {
         assert.deepStrictEqual(await b.file(page, '/save/my.dat'), b.expected(caseName, 'expected_my.dat'));
         assert.deepStrictEqual(await b.file(page, '/save/投稿.txt'),
                                b.expected(caseName, 'expected_submission.txt'));
+        // The music sounds, rendered at build time: tunes the game opened (one replaced at once
+        // may not have begun).
+        const opened = new Set(lines.filter(l => /^bgm .*\.mid$/.test(l)).map(l => l.slice(4, -4)));
+        const sounded = await page.evaluate(() => Page.tunesStarted);
+        assert.strictEqual(sounded.length > 0, opened.size > 0, 'a tune sounded');
+        assert.deepStrictEqual(sounded.filter(name => !opened.has(name)), []);
       } finally {
         await context.close();
       }
