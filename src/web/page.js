@@ -898,8 +898,9 @@ const Page = (() => {
   // for as the page loads, while the game's code and data come.
   const lockTaken = new Promise(resolve => {
     if (!navigator.locks) return resolve(false);
-    // A tab that is being reloaded or closed may hold the save a moment longer.
-    navigator.locks.request('zandoria-save', {signal: AbortSignal.timeout(2000)}, () => {
+    // A tab that is being reloaded or closed may hold the save a few moments longer, on a busy
+    // machine several seconds.
+    navigator.locks.request('zandoria-save', {signal: AbortSignal.timeout(5000)}, () => {
       resolve(false);
       return new Promise(() => {});
     }).catch(() => resolve(true));
