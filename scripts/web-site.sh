@@ -42,8 +42,13 @@ mkdir -p "$stage/en"
 cp -rp "$native/en/dat" "$native/en/ui" "$native/en/messages.mo" "$stage/en/"
 packager=$(dirname "$(readlink -f "$(command -v emcc)")")/tools/file_packager.py
 if stale "$site/zandoria.data" $(find "$stage" -type f) || [ "$packager" -nt "$site/data.js" ]; then
-  (cd "$web" && python3 "$packager" "$site/zandoria.data" --preload "game-data@/game" \
-    --js-output="$site/data.js" --no-node > /dev/null)
+  # Its reminder that the program needs a file system (it has one) is left out.
+  if ! messages=$(cd "$web" && python3 "$packager" "$site/zandoria.data" \
+    --preload "game-data@/game" --js-output="$site/data.js" --no-node 2>&1 > /dev/null); then
+    echo "$messages" >&2
+    exit 1
+  fi
+  grep -v '^Remember to build' <<< "$messages" >&2 || true
 fi
 
 # The music.
