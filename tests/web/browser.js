@@ -22,6 +22,8 @@ const chromiumFlags = ['--no-sandbox', '--disable-gpu', '--disable-quic', '--no-
 async function serve(site) {
   const server = childProcess.spawn('python3', [path.join(root, 'scripts/web-server.py'), site],
                                     {stdio: ['ignore', 'pipe', 'inherit']});
+  // The server ends with this process, however it ends.
+  process.on('exit', () => server.kill());
   const lines = readline.createInterface({input: server.stdout});
   const url = await new Promise((resolve, reject) => {
     lines.once('line', resolve);
