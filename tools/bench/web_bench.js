@@ -5,7 +5,8 @@
 //     (zandoria_bench --first-frame-ms of NATIVE_DIR, where that was built);
 //   - every pause of a short game (NEW GAME, steps to a fight, the fight, the land) as a ratio of
 //     the time it took to the time it asked for, by handler and in all;
-//   - the page's CPU while the title shows and nothing happens, for 10 s.
+//   - the page's CPU while the title shows and nothing happens, for 10 s, beside a page of plain
+//     text.
 //     node tools/bench/web_bench.js NATIVE_DIR WEB_DIR
 // (NODE_PATH must find playwright-core: build/web-tests/node_modules after the web tests ran.)
 'use strict';
@@ -114,18 +115,31 @@ async function pauses(url) {
   }
 }
 
+// The share of a core that the page's main thread is busy over 10 s, once the page has rested
+// a second after `ready`.
+async function busyShare(client, page) {
+  await page.waitForTimeout(1000);
+  await client.send('Performance.enable');
+  const busy = async () => (await client.send('Performance.getMetrics')).metrics
+                               .find(m => m.name === 'TaskDuration').value;
+  const before = await busy();
+  await page.waitForTimeout(10000);
+  return (await busy() - before) / 10;
+}
+
 async function idle(url) {
   const context = await b.browser();
   try {
     const {page, client} = await firstVisit(context, url, 'lang=ja');
-    await page.waitForTimeout(1000);
-    await client.send('Performance.enable');
-    const busy = async () => (await client.send('Performance.getMetrics')).metrics
-                                 .find(m => m.name === 'TaskDuration').value;
-    const before = await busy();
-    await page.waitForTimeout(10000);
-    const share = (await busy() - before) / 10;
-    line('the title shown, 10 s: the page\'s main thread busy', `${(share * 100).toFixed(3)} %`,
+    const game = await busyShare(client, page);
+    // Beside it, a page that does nothing: the font's licence, plain text.
+    const still = await context.newPage();
+    const stillClient = await context.newCDPSession(still);
+    await still.goto(`${url}LICENSE-font.txt`);
+    const nothing = await busyShare(stillClient, still);
+    line('the title shown, 10 s: main thread busy', `${(game * 100).toFixed(3)} %`);
+    line('a page of plain text, 10 s: main thread busy', `${(nothing * 100).toFixed(3)} %`);
+    line('the title above plain text', `${((game - nothing) * 100).toFixed(3)} % of a core`,
          '<= 0.1 %');
   } finally {
     await context.close();
