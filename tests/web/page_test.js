@@ -191,6 +191,26 @@ describe('a player with the keyboard, in one profile', () => {
   });
 });
 
+describe('input during a pause', () => {
+  test('clicks wait for the handler; one whose button went away meanwhile counts not', async () => {
+    const context = await b.browser();
+    try {
+      const page = await b.open(context, server.url, {lang: 'ja', seed: 1, transcript: true});
+      await b.play(page, 'click BitBtn3\nanswer yes\n', {hurry: false});
+      // Three clicks on "すすむ" at once: the first walks, the second waits for its pauses and
+      // walks into a fight, which takes the button away before the third is handed over.
+      const point = await b.reachablePoint(page, 'go_b');
+      for (let i = 0; i < 3; i++) await page.mouse.click(point.x, point.y);
+      await b.settled(page);
+      const native = replayNatively('click BitBtn3\nanswer yes\nclick go_b\nclick go_b\nclick go_b\n');
+      assert.strictEqual(native.lines.pop(), 'ignored go_b');
+      b.sameLines(await page.evaluate(() => Page.transcript.slice()), native.lines, 'transcript');
+    } finally {
+      await context.close();
+    }
+  });
+});
+
 describe('the page at zoom 1 beside the desktop', () => {
   // The pixels that may differ (a colour more than 20 % off): the texts, drawn by the browser's
   // engine with its own anti-aliasing, the italic subtitle a pixel aside, and the buttons' glyph
