@@ -28,11 +28,13 @@ class Ui::Timer final : public toolkit::Timer {
   }
   bool enabled() const override { return model_.enabled(); }
   double due() const { return due_; }
-  // Ticks when due; the next tick comes one interval after this one was due, or after now when
-  // the page fell more than an interval behind (a hidden page's throttled timers).
+  // Ticks when due; the next tick comes one interval after this one was due, or one interval
+  // after now when the page fell further behind (a hidden page's throttled timers): late ticks
+  // are not made up for.
   void tick_if_due(double now) {
     if (!model_.enabled() || now < due_) return;
-    due_ = std::max(due_ + interval(), now);
+    due_ += interval();
+    if (due_ <= now) due_ = now + interval();
     model_.tick();
   }
 
