@@ -49,10 +49,16 @@ LAYERS = [
      ("SDL2",)),
     (("src/headless",), "the toolkit in memory, writing every change to one tape: the game "
      "without a display, a sound device or real time", {"toolkit", "base"}, ()),
+    (("src/web",), "the toolkit on a web page, built by emscripten: each control keeps a control "
+     "of the in-memory toolkit as its model and shows it in the page's document; the sound "
+     "through the browser's WebAudio", {"headless", "toolkit", "base"}, ("emscripten",)),
     (("src/record",), "the recording of each session as a run file, and the run file's reader",
      {"base", "toolkit"}, ()),
     (("src/main.cpp",), "start-up: the one place that knows both the game and the back ends",
      GAME | {"qt", "audio", "pad", "record"}, ("Qt",)),
+    (("src/page",), "the web edition's start: the game on the web face, and what the page's "
+     "tests read of it (the replay tool's transcript)", GAME | {"web", "headless", "replay"},
+     ("emscripten",)),
     (("tests/fakes",), "what only the tests need: the scripted random source, temporary "
      "folders, special files, checks as another user", {"headless", "toolkit", "base"}, ()),
     (("tools/replay",), "the replay tool and the player that writes a whole game's script",
@@ -89,12 +95,13 @@ LIBRARY_HEADERS = {
     "Qt": re.compile(r"<Q[A-Za-z]*(/[A-Za-z]+)?(\.h)?>"),
     "SDL2": re.compile(r"<SDL[^>]*>"),
     "FluidSynth": re.compile(r"<fluidsynth[^>]*>"),
+    "emscripten": re.compile(r"<emscripten[^>]*>"),
 }
 
 # The order in which the table names the folders a row may include.
 FOLDER_ORDER = ["base", "toolkit", "state", "sound", "window", "road", "battle", "land", "story",
-                "game", "qt", "audio", "pad", "headless", "record", "fakes", "replay", "datagen",
-                "bench"]
+                "game", "qt", "audio", "pad", "headless", "web", "record", "page", "fakes", "replay",
+                "datagen", "bench"]
 
 
 def may_include(row_folders, uses, libraries) -> str:

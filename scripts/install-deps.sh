@@ -6,6 +6,10 @@
 #   scripts/install-deps.sh test     all that, and what the tests, the sanitizers, the fuzzing,
 #                                    the package's checks and the review scripts need
 #                                    (scripts/test.sh)
+#   scripts/install-deps.sh web      what the web edition's build and its tests need (scripts/web.sh,
+#                                    the web tests of scripts/test.sh): emscripten, node where
+#                                    none is installed, Chromium and its driver, and the tools
+#                                    that render the music and cut the font
 # As root it runs apt-get itself; as anyone else through sudo, and says so first.
 set -euo pipefail
 
@@ -40,12 +44,30 @@ test_packages=(
   dbus-daemon at-spi2-core python3-pyatspi
 )
 
+web_packages=(
+  cmake make python3 gettext g++ zlib1g-dev
+  # the rules compiled to WebAssembly; its optimiser
+  emscripten binaryen
+  # the tunes rendered and compressed at build time
+  fluidsynth timgm6mb-soundfont opus-tools vorbis-tools
+  # the web font: a subset of the game's face, as WOFF2
+  fonts-ipafont-gothic fonttools woff2
+  # the page's files pre-compressed
+  brotli gzip
+  # the page's tests: a real browser, driven through its DevTools protocol
+  chromium chromium-driver
+)
+# A node from elsewhere (with its npm) counts; Debian's otherwise.
+command -v node > /dev/null || web_packages+=(nodejs)
+command -v npm > /dev/null || web_packages+=(npm)
+
 case "${1:-}" in
   run) packages=("${run_packages[@]}") ;;
   package) packages=("${run_packages[@]}" "${package_packages[@]}") ;;
   test) packages=("${run_packages[@]}" "${package_packages[@]}" "${test_packages[@]}") ;;
+  web) packages=("${web_packages[@]}") ;;
   *)
-    echo "usage: scripts/install-deps.sh run|package|test" >&2
+    echo "usage: scripts/install-deps.sh run|package|test|web" >&2
     exit 2
     ;;
 esac

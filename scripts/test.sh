@@ -3,7 +3,8 @@
 #   0. the include rules and the link lists of HACKING.md;
 #   1. the full build (game, tools, tests) with its tests, the game played once from the build
 #      folder, and played in a real window with a window manager as a copy of the build folder
-#      and as installed from it;
+#      and as installed from it; among the tests, the web edition built once by emscripten and
+#      played under node;
 #   2. a packager's build (Ninja, without the tests, with Debian's flags), installed, played once
 #      as installed, installed into a home's ~/.local and uninstalled, and packaged for Debian
 #      twice, byte for byte the same;
@@ -18,6 +19,7 @@ cd "$(dirname "$0")/.."
 while read -r variable; do unset "$variable"; done < <(compgen -e | grep -E '^(LANG|LANGUAGE|LC_.*)$')
 
 scripts/install-deps.sh test
+scripts/install-deps.sh web
 jobs=$(nproc)
 
 echo "== include rules and link lists"

@@ -202,6 +202,19 @@ std::optional<std::string> file_of_temporary(const std::string& name) {
 }
 
 // Gives the temporary file the copy's name, unless a file has that name already.
+#ifdef __EMSCRIPTEN__
+// WebAssembly's C library has neither renameat2 nor hard links. The name is first claimed by a
+// new empty file, which fails where a file has it; the rename then replaces only that claim.
+bool move_to_new_name(const std::string& temporary, const std::filesystem::path& copy) {
+  Descriptor claim(::open(copy.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0600));
+  if (!claim.valid() || !claim.close()) return false;
+  if (::rename(temporary.c_str(), copy.c_str()) == 0) return true;
+  int error = errno;
+  ::unlink(copy.c_str());
+  errno = error;
+  return false;
+}
+#else
 bool move_to_new_name(const std::string& temporary, const std::filesystem::path& copy) {
   if (::renameat2(AT_FDCWD, temporary.c_str(), AT_FDCWD, copy.c_str(), RENAME_NOREPLACE) == 0) {
     return true;
@@ -212,6 +225,7 @@ bool move_to_new_name(const std::string& temporary, const std::filesystem::path&
   ::unlink(temporary.c_str());
   return true;
 }
+#endif
 
 }  // namespace
 

@@ -30,7 +30,8 @@ std::vector<Entry> entries() {
   for_each_translation([&all](const std::string& japanese, const std::string& english) {
     all.push_back({&sjis::lit(japanese.c_str()), &english});
   });
-  std::ranges::sort(all, {}, [](const Entry& entry) { return *entry.japanese; });
+  std::sort(all.begin(), all.end(),
+            [](const Entry& a, const Entry& b) { return *a.japanese < *b.japanese; });
   return all;
 }
 

@@ -44,7 +44,8 @@ std::string data_sha256(const std::filesystem::path& data_folder, std::string_vi
     add_folder("en/dat/", data_folder / "en" / "dat");
     add_folder("en/", data_folder / "en");
   }
-  std::ranges::sort(files, [](const auto& a, const auto& b) { return a.first < b.first; });
+  std::sort(files.begin(), files.end(),
+            [](const auto& a, const auto& b) { return a.first < b.first; });
   base::Sha256 sha;
   for (const auto& [name, file] : files) sha.add(name + " " + file_sha256(file) + "\n");
   return sha.hex();

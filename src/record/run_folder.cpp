@@ -34,7 +34,7 @@ std::vector<std::pair<std::uint64_t, std::filesystem::path>> numbered_runs(
     std::optional<std::uint64_t> n = run_number(it->path().filename().string());
     if (n && it->is_regular_file(error)) runs.emplace_back(*n, it->path());
   }
-  std::ranges::sort(runs);
+  std::sort(runs.begin(), runs.end());
   return runs;
 }
 

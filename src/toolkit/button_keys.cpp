@@ -27,7 +27,8 @@ std::span<const ButtonKey> button_keys() {
 
 void rebind_button(std::string_view button, const std::vector<std::string>& keys) {
   Table& in_use = table();
-  auto first = std::ranges::find(in_use.entries, button, &ButtonKey::button);
+  auto first = std::find_if(in_use.entries.begin(), in_use.entries.end(),
+                            [button](const ButtonKey& entry) { return entry.button == button; });
   if (first == in_use.entries.end()) return;
   const ButtonKey kept = *first;
   const auto place = first - in_use.entries.begin();

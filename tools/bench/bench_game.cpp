@@ -145,6 +145,17 @@ int hurried_turns(int& argc, char** argv) {
   return 0;
 }
 
+// The game's start to its first frame alone, in ms, for the web edition's benchmark to set the
+// page's navigation to its title beside.
+int first_frame_alone() {
+  fakes::TempFolder folder;
+  bench::write_game_files(folder.path());
+  std::vector<double> game;
+  for (int i = 0; i < kStarts; ++i) game.push_back(bench::first_frame_ms("game", folder.path()));
+  std::printf("%.1f\n", median(game));
+  return 0;
+}
+
 int run(int& argc, char** argv) {
   if (qEnvironmentVariableIsEmpty("DISPLAY") && qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) {
     qputenv("QT_QPA_PLATFORM", "offscreen");
@@ -152,6 +163,7 @@ int run(int& argc, char** argv) {
   if (argc == 2 && std::string(argv[1]) == "--effect-latency")
     return bench::report_effect_latency();
   if (argc == 2 && std::string(argv[1]) == "--hurried-turns") return hurried_turns(argc, argv);
+  if (argc == 2 && std::string(argv[1]) == "--first-frame-ms") return first_frame_alone();
   if (argc == 3 && std::string(argv[1]) == "--recording") return recording_cost(std::stol(argv[2]));
   if (argc == 3 && std::string(argv[1]) == "--held-input") {
     return bench::report_held_input(argc, argv, std::stoi(argv[2]));

@@ -1,39 +1,14 @@
 #include "replay/session.h"
 
 #include <stdexcept>
-#include <string_view>
 
 #include "base/language_choice.h"
 #include "base/translation.h"
+#include "headless/reach.h"
 #include "state/language_files.h"
-#include "toolkit/button_keys.h"
 
 namespace replay {
 namespace {
-
-// The control's rectangle in its window's client area.
-toolkit::Rect rect_in_window(const headless::ControlState& control) {
-  toolkit::Geometry g = control.placement();
-  toolkit::Rect r{g.left, g.top, g.left + g.width, g.top + g.height};
-  for (const auto* p = control.parent(); p != nullptr && p->parent() != nullptr; p = p->parent()) {
-    r.left += p->placement().left;
-    r.right += p->placement().left;
-    r.top += p->placement().top;
-    r.bottom += p->placement().top;
-  }
-  return r;
-}
-
-bool overlap(const toolkit::Rect& a, const toolkit::Rect& b) {
-  return a.left < b.right && b.left < a.right && a.top < b.bottom && b.top < a.bottom;
-}
-
-bool inside_of(const headless::ControlState& control, const headless::ControlState& box) {
-  for (const auto* p = control.parent(); p != nullptr; p = p->parent()) {
-    if (p == &box) return true;
-  }
-  return false;
-}
 
 // The options, once the game speaks their language: before the windows are made, since they
 // take their texts as they are made.
@@ -150,18 +125,7 @@ headless::Button* Session::find_button(const Command& command) {
 }
 
 headless::Button* Session::key_button(const std::string& key) {
-  headless::Window* keyboard = nullptr;
-  for (const auto& window : ui_.windows()) {
-    if (window->visible()) keyboard = window.get();
-  }
-  if (keyboard == nullptr) return nullptr;
-  for (std::string_view name : toolkit::buttons_of_key(key)) {
-    const std::string button_name(name);
-    if (!keyboard->has(button_name)) continue;
-    auto* button = dynamic_cast<headless::Button*>(&keyboard->control(button_name));
-    if (button != nullptr && reachable(*button)) return button;
-  }
-  return nullptr;
+  return headless::key_button(ui_, key);
 }
 
 std::vector<headless::Button*> Session::buttons() {
@@ -174,31 +138,8 @@ std::vector<headless::Button*> Session::buttons() {
   return found;
 }
 
-headless::Window& Session::window_of(const headless::ControlState& control) {
-  return ui_.window(control.window_name());
-}
-
 bool Session::reachable(const headless::Button& button) {
-  if (!button.showing()) return false;
-  headless::Window& window = window_of(button);
-  toolkit::Rect rect = rect_in_window(button);
-  toolkit::Rect client{0, 0, window.spec().client_width, window.spec().client_height};
-  if (!overlap(rect, client)) return false;
-  bool after = false;
-  for (const std::string& name : window.names()) {
-    if (name == button.name()) {
-      after = true;
-      continue;
-    }
-    if (!after) continue;
-    headless::ControlState& other = window.control(name);
-    auto* box = dynamic_cast<headless::GroupBox*>(&other);
-    if (box != nullptr && box->showing() && !inside_of(button, *box) &&
-        overlap(rect, rect_in_window(*box))) {
-      return false;
-    }
-  }
-  return true;
+  return headless::reachable(ui_, button);
 }
 
 }  // namespace replay

@@ -67,7 +67,6 @@ class Session {
   headless::Button* find_button(const Command& command);
   // The button the key presses now, or none.
   headless::Button* key_button(const std::string& key);
-  headless::Window& window_of(const headless::ControlState& control);
 
   RunOptions options_;
   headless::Platform fake_;
