@@ -8,14 +8,12 @@
 namespace record {
 
 std::optional<std::size_t> new_game_step(const Run& run) {
-  for (std::size_t i = 0; i < run.steps.size(); ++i) {
+  for (std::size_t i = 0; i + 1 < run.steps.size(); ++i) {
     const RunStep& step = run.steps[i];
-    if (step.kind != RunStep::Kind::click || step.name != "BitBtn3") continue;
-    for (std::size_t k = i + 1; k < run.steps.size(); ++k) {
-      const RunStep& next = run.steps[k];
-      if (next.kind == RunStep::Kind::language) continue;
-      if (next.kind == RunStep::Kind::answer && next.yes) return i;
-      break;
+    const RunStep& next = run.steps[i + 1];
+    if (step.kind == RunStep::Kind::click && step.name == "BitBtn3" &&
+        next.kind == RunStep::Kind::answer && next.yes) {
+      return i;
     }
   }
   return std::nullopt;

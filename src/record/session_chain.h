@@ -19,9 +19,8 @@ namespace record {
 inline constexpr std::size_t kMaxChainRuns = 1000;
 inline constexpr std::uintmax_t kMaxChainBytes = std::uintmax_t{32} << 20;
 
-// The index of the step that pressed "NEW GAME" and whose question was agreed to (the answers
-// follow their press, switches of the language may come between); none when the session began
-// no new game.
+// The index of the step that pressed "NEW GAME" and whose question was agreed to; none when the
+// session began no new game.
 std::optional<std::size_t> new_game_step(const Run& run);
 
 // The session ended on the save it began on, or has no end (it was cut off).

@@ -444,7 +444,7 @@ if ! "$build/zandoria-replay" --verify-score "$work/score.txt" "$work/start-port
   cp "$work/score.txt" "$build/failed-runs/real-window-$(date +%s)-score.txt"
   fail "the score did not verify: $(cat "$work/score.log")"
 fi
-echo "   $(tail -n 1 "$work/score.log")"
+echo "   $(grep "^score verified" "$work/score.log")"
 
 echo "-- a fight won before the next NEW GAME"
 win_a_fight "$work/game/zandoria" "$work/game/dat" "$work/game" "${user_env[@]}"

@@ -107,8 +107,8 @@ TEST_F(ScoreChain, AnHonestGameVerifiesFromTheSaveItsNewGameBeganOn) {
       << verified.out;
   EXPECT_TRUE(has(verified.out,
                   "\nscore verified, kept from before NEW GAME: 12 wins, misc_n 7, 1 bytes of "
-                  "misc_b, the plot at 512 m owned\nnote: verified means every session followed "
-                  "the rules from a new game on"))
+                  "misc_b, the last plot (512 m) owned\nnote: verified means every session "
+                  "followed the rules from a new game on"))
       << verified.out;
   // The first session brought chapter 1, as the player's game did: with the 12 wins kept.
   fakes::TempFolder start;

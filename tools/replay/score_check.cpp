@@ -1,5 +1,6 @@
 #include "replay/score_check.h"
 
+#include <cerrno>
 #include <cstdlib>
 #include <exception>
 #include <optional>
@@ -10,6 +11,7 @@
 #include "base/file_io.h"
 #include "base/sha256.h"
 #include "base/sjis.h"
+#include "record/game_hashes.h"
 #include "record/run_format.h"
 #include "record/score_file.h"
 #include "record/session_chain.h"
@@ -64,10 +66,6 @@ class ScratchFolder {
   std::string failure_;
 };
 
-bool is_players_file(const std::string& name) {
-  return name.starts_with("my.dat") || name.starts_with(".");
-}
-
 // The data files of from/dat copied to to/dat (not the player's files: the save, its backups,
 // the lock), and the English edition's en/ with them when there is one, for the sessions played
 // in English. Why not, or nothing.
@@ -77,7 +75,7 @@ std::optional<std::string> copy_data(const fs::path& from, const fs::path& to) {
   for (fs::directory_iterator it(from / "dat", error), end; !error && it != end;
        it.increment(error)) {
     const std::string name = it->path().filename().string();
-    if (!it->is_regular_file(error) || is_players_file(name)) continue;
+    if (!it->is_regular_file(error) || record::is_players_file(name)) continue;
     fs::copy_file(it->path(), to / "dat" / name, error);
     if (error) return "cannot copy " + it->path().string() + ": " + error.message();
   }
@@ -170,19 +168,8 @@ std::optional<std::string> first_save(const record::Score& score, const record::
   return std::nullopt;
 }
 
-std::string land_kind(std::int32_t kind) {
-  switch (kind) {
-    case state::owned:
-      return "owned";
-    case state::temple:
-      return "a temple";
-    default:
-      return "of the kind " + std::to_string(kind);
-  }
-}
-
-// What the new game took over from the save before NEW GAME, in words; empty when nothing: the
-// record after NEW GAME against a new game made from nothing.
+// What the new game took over from the save before NEW GAME, in words; empty when nothing. The
+// rules' new_game leaves these as they were (the job levels it leaves are never saved).
 std::string kept_from_before(const state::tmy& my) {
   state::tmy fresh;
   state::new_game(fresh);
@@ -192,17 +179,12 @@ std::string kept_from_before(const state::tmy& my) {
   std::size_t misc_b = 0;
   for (std::size_t i = 0; i < my.misc_b.size(); ++i) misc_b += my.misc_b[i] != fresh.misc_b[i];
   if (misc_b > 0) kept.push_back(std::to_string(misc_b) + " bytes of misc_b");
-  for (int metre = 0; metre < state::kPlots; ++metre) {
-    if (my.land.get(metre) != fresh.land.get(metre)) {
-      kept.push_back("the plot at " + std::to_string(metre) + " m " +
-                     land_kind(my.land.get(metre)));
-    }
-  }
-  for (int job = 0; job < 101; ++job) {
-    if (my.job_lv.get(job) != fresh.job_lv.get(job)) {
-      kept.push_back("job level " + std::to_string(my.job_lv.get(job)) + " of job " +
-                     std::to_string(job));
-    }
+  const std::int32_t last_plot = my.land.get(state::kLastPlot);
+  if (last_plot != fresh.land.get(state::kLastPlot)) {
+    kept.push_back("the last plot (" + std::to_string(state::kLastPlot) + " m) " +
+                   (last_plot == state::owned    ? std::string("owned")
+                    : last_plot == state::temple ? std::string("a temple")
+                                                 : "of the kind " + std::to_string(last_plot)));
   }
   std::string text;
   for (const std::string& part : kept) text += (text.empty() ? "" : ", ") + part;
