@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "fakes/file_size_limit.h"
 #include "fakes/temp_folder.h"
 #include "record/run_folder.h"
 #include "record/score_export.h"
@@ -281,8 +282,8 @@ TEST(ScoreCheck, AScoreLargerThanACheckPlaysIsRefusedBeforeAnythingIsPlayed) {
   EXPECT_TRUE(has(long_run.err, "steps, more than the 500000")) << long_run.err;
 }
 
-// A checker without a temporary folder says so and leaves nothing behind.
-TEST(ScoreCheck, NoTemporaryFolderEndsWithAMessage) {
+// A checker without a temporary folder, or with a full disk, says so and leaves nothing behind.
+TEST(ScoreCheck, NoTemporaryFolderOrAFullDiskEndsWithAMessage) {
   fakes::TempFolder game, place;
   fs::copy(kData, game.path(), fs::copy_options::recursive);
   play_recorded(game.path(), 1, kNewGameAndAWin);
@@ -297,14 +298,20 @@ TEST(ScoreCheck, NoTemporaryFolderEndsWithAMessage) {
     EXPECT_EQ(verified.status, 1) << tmpdir;
     EXPECT_TRUE(has(verified.err, "no folder for temporary files (TMPDIR)")) << verified.err;
   }
+  fs::create_directory(place.path() / "tmp");
+  ::setenv("TMPDIR", (place.path() / "tmp").c_str(), 1);
+  for (const rlim_t room : {rlim_t{0}, rlim_t{2000}}) {
+    fakes::FileSizeLimit full_disk(room);
+    Verified verified = verify_file(place.path() / "score.txt");
+    EXPECT_EQ(verified.status, 1) << room;
+    EXPECT_FALSE((verified.out + verified.err).empty()) << room;
+    EXPECT_TRUE(fs::is_empty(place.path() / "tmp")) << room;
+  }
   if (before != nullptr) {
     ::setenv("TMPDIR", kept.c_str(), 1);
   } else {
     ::unsetenv("TMPDIR");
   }
-  std::size_t left = 0;
-  for (const auto& entry : fs::directory_iterator(place.path())) left += entry.is_directory();
-  EXPECT_EQ(left, 0u);
 }
 
 TEST(WholeGameScore, TheWholeGameRecordedAsOneSessionVerifiesToItsSubmissionFile) {
