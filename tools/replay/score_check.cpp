@@ -247,7 +247,7 @@ Chained play_chain(const std::vector<record::Run>& runs, std::optional<std::stri
     std::optional<std::string> no_new_game;
     if (i == 0) {
       const std::size_t new_game = *record::new_game_step(runs[0]);
-      check.after_step = [&](std::size_t step, Game& game) {
+      check.after_step = [new_game, &no_new_game, &chained](std::size_t step, Game& game) {
         if (step != new_game) return;
         no_new_game = not_a_new_game(game.game_state());
         chained.kept = kept_from_before(game.game_state().my);
