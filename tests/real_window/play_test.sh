@@ -481,7 +481,7 @@ verify_run "$work/game/dat" "$work/start-option"
 echo "-- the score of the copy's game since its last NEW GAME, checked beside the copy"
 export_and_verify "$work/game/zandoria" "$work/game/zandoria-replay" "$work/chain.txt" \
   "${user_env[@]}"
-grep -q "^score verified, kept from before NEW GAME: $wins_before wins" "$work/chain.txt.log" ||
+grep -q "^score verified, kept from before NEW GAME: $wins_before wins\?\(,\|$\)" "$work/chain.txt.log" ||
   fail "the verdict does not name the $wins_before wins kept: $(cat "$work/chain.txt.log")"
 grep -q '^session [0-9]*: passed over: cut off before its end' "$work/chain.txt.log" ||
   fail "the killed session was not passed over: $(cat "$work/chain.txt.log")"

@@ -174,7 +174,8 @@ std::string kept_from_before(const state::tmy& my) {
   state::tmy fresh;
   state::new_game(fresh);
   std::vector<std::string> kept;
-  if (my.wins != fresh.wins) kept.push_back(std::to_string(my.wins) + " wins");
+  if (my.wins != fresh.wins)
+    kept.push_back(std::to_string(my.wins) + (my.wins == 1 ? " win" : " wins"));
   if (my.misc_n != fresh.misc_n) kept.push_back("misc_n " + std::to_string(my.misc_n));
   std::size_t misc_b = 0;
   for (std::size_t i = 0; i < my.misc_b.size(); ++i) misc_b += my.misc_b[i] != fresh.misc_b[i];
