@@ -71,7 +71,7 @@ CXX=clang++ cmake -S . -B build-fuzz -DCMAKE_BUILD_TYPE=RelWithDebInfo \
   -DZANDORIA_SANITIZE=ON -DZANDORIA_CORE_ONLY=ON -DZANDORIA_FUZZ=ON -DZANDORIA_WERROR=ON \
   > /dev/null
 fuzz_targets=(fuzz_save_file fuzz_data_file fuzz_message_catalogue fuzz_story_script fuzz_run_file
-  fuzz_wave_file fuzz_bitmap fuzz_tune)
+  fuzz_score_file fuzz_wave_file fuzz_bitmap fuzz_tune)
 cmake --build build-fuzz -j "$jobs" --target "${fuzz_targets[@]}"
 # Each target with its seeds, and for the binary formats a dictionary of their words. The last
 # lines show the coverage reached (cov: edges), or the fault found; the dictionary that
@@ -88,6 +88,7 @@ fuzz fuzz_data_file seeds
 fuzz fuzz_message_catalogue seeds-catalogue
 fuzz fuzz_story_script seeds
 fuzz fuzz_run_file seeds
+fuzz fuzz_score_file seeds
 fuzz fuzz_wave_file seeds-wave -dict=fuzz/wave.dict
 fuzz fuzz_bitmap seeds-bitmap -dict=fuzz/bitmap.dict
 fuzz fuzz_tune seeds-tune -dict=fuzz/tune.dict

@@ -114,17 +114,23 @@ text::Language chosen_language(std::optional<text::Language> asked, qt::UserSett
   return text::language_of_environment({language, lc_all, lc_messages, lang});
 }
 
-// The recording of this session, begun on the save as it was before the game started; nothing
-// when the player turned recording off.
-std::optional<record::Recorder> start_recording(qt::UserSettings& settings,
-                                                const state::GameFolders& folders,
-                                                std::uint64_t seed, std::string save_sha256) {
-  if (settings.value("record", "enabled") == "false") return std::nullopt;
+// The recording of this session, begun on the save the game loaded; nothing when the player
+// turned recording off.
+void start_recording(std::optional<record::Recorder>& recorder, qt::UserSettings& settings,
+                     const state::GameFolders& folders, std::uint64_t seed) {
+  if (settings.value("record", "enabled") == "false") return;
+  record::StartSave start = record::read_start_save(state::save_file(folders.save));
   record::RunHeader header{ZANDORIA_VERSION, seed, std::string(text::name_of(text::language())),
-                           std::move(save_sha256),
+                           start.sha256,
                            record::data_sha256(folders.data, text::name_of(text::language()))};
-  return std::optional<record::Recorder>(std::in_place, record::runs_folder(folders.save), header,
-                                         std::cerr);
+  recorder.emplace(record::runs_folder(folders.save), header, std::cerr, start.bytes);
+}
+
+// Where --export-score finds the score and which folders it keeps out of.
+record::ScoreSources score_sources(const state::GameFolders& folders) {
+  return {folders.save,
+          state::submission_file(folders.submission),
+          {folders.data / "dat", folders.data / "en", folders.data / "cg"}};
 }
 
 }  // namespace
@@ -141,12 +147,8 @@ int main(int argc, char** argv) {
     return error->status;
   }
   if (const auto* score = std::get_if<qt::ExportScore>(&command_line)) {
-    const std::string failure =
-        record::export_score(record::runs_folder(folders.save),
-                             state::submission_file(folders.submission), score->file.toStdString());
-    if (failure.empty()) return 0;
-    std::cerr << "zandoria: no score file written: " << failure << "\n";
-    return 1;
+    return record::export_score_command(score_sources(folders), score->file.toStdString(),
+                                        std::cout, std::cerr);
   }
   const qt::RunOptions& options = std::get<qt::RunOptions>(command_line);
   // The font configuration is read on another thread while the window system connects. The
@@ -181,22 +183,24 @@ int main(int argc, char** argv) {
   int status = 0;
   {
     game::Application app(platform);
+    std::optional<record::Recorder> recorder;
     ui.set_zoom(options.zoom ? *options.zoom : settings.zoom().value_or(1));
     ui.set_on_zoom_chosen([&settings](int zoom) { settings.remember_zoom(zoom); });
-    ui.set_on_language_key([&app, &settings, &ui] {
+    ui.set_on_language_key([&app, &settings, &ui, &recorder] {
       if (std::optional<std::string> refused = app.switch_language()) {
         std::cerr << "zandoria: " << *refused << "\n";
         return;
       }
       ui.set_title(text::tr("すやりん"));
-      settings.remember("window", "language", text::name_of(text::language()));
+      const std::string language(text::name_of(text::language()));
+      settings.remember("window", "language", language);
+      // The replay shows the texts the player saw.
+      if (recorder) recorder->line("language " + language);
     });
     state::make_player_folder(folders);
     const std::filesystem::path save = state::save_file(folders.save);
-    std::string start_save = record::file_sha256(save);
     if (!app.start()) return 1;
-    std::optional<record::Recorder> recorder =
-        start_recording(settings, folders, seed, std::move(start_save));
+    start_recording(recorder, settings, folders, seed);
     if (recorder) ui.set_on_input([&recorder](const std::string& line) { recorder->line(line); });
     // The pads are read from when the main window is on the screen; their buttons come as the
     // keys they stand for.

@@ -118,7 +118,13 @@ bool may_replace(const std::filesystem::path& file) {
   return ::faccessat(AT_FDCWD, file.c_str(), W_OK, AT_EACCESS) == 0 || errno == ENOENT;
 }
 
-void sync_folder(const std::filesystem::path& folder) {
+// Waits until what was written to the file is on the disk, when the write is to be durable.
+bool synced(int fd, Durability durability) {
+  return durability == Durability::unsynced || ::fsync(fd) == 0;
+}
+
+void sync_folder(const std::filesystem::path& folder, Durability durability) {
+  if (durability == Durability::unsynced) return;
   Descriptor dir(::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
   if (dir.valid()) ::fsync(dir.get());
 }
@@ -158,7 +164,8 @@ std::size_t last_line_start(std::string_view bytes) {
 // after it: a write cut off midway (a full disk, a killed program) leaves the file without its
 // last line, or with zero bytes before it, never ending early inside its last line, which a
 // reader would take for a whole file with a shorter last number.
-FileResult write_in_place(const std::filesystem::path& file, const std::string& bytes) {
+FileResult write_in_place(const std::filesystem::path& file, const std::string& bytes,
+                          Durability durability) {
   Descriptor fd(::open(file.c_str(), O_WRONLY | O_CREAT | O_CLOEXEC | O_NONBLOCK, 0644));
   if (!fd.valid()) return failure_from_errno();
   struct stat info {};
@@ -167,7 +174,8 @@ FileResult write_in_place(const std::filesystem::path& file, const std::string& 
   std::string_view all = bytes;
   std::size_t last = last_line_start(all);
   if (::ftruncate(fd.get(), 0) != 0 || !write_all_at(fd.get(), all.substr(last), last) ||
-      !write_all_at(fd.get(), all.substr(0, last), 0) || ::fsync(fd.get()) != 0 || !fd.close()) {
+      !write_all_at(fd.get(), all.substr(0, last), 0) || !synced(fd.get(), durability) ||
+      !fd.close()) {
     return failure_from_errno();
   }
   return FileResult::success();
@@ -248,7 +256,8 @@ FileResult read_file(const std::filesystem::path& file, std::string& bytes) {
   return FileResult::success();
 }
 
-FileResult write_file_atomically(const std::filesystem::path& file, const std::string& bytes) {
+FileResult write_file_atomically(const std::filesystem::path& file, const std::string& bytes,
+                                 Durability durability) {
   std::filesystem::path target = link_target(file);
   if (!absent_or_regular(target)) return FileResult::failure(cannot_open_text());
   if (!may_replace(target)) return failure_from_errno();
@@ -256,11 +265,11 @@ FileResult write_file_atomically(const std::filesystem::path& file, const std::s
   mode_t mode = mode_for(target);
   Descriptor fd(::mkstemp(temp.data()));
   if (!fd.valid()) {
-    if (errno == EACCES || errno == EPERM) return write_in_place(target, bytes);
+    if (errno == EACCES || errno == EPERM) return write_in_place(target, bytes, durability);
     return failure_from_errno();
   }
   bool written =
-      ::fchmod(fd.get(), mode) == 0 && write_all(fd.get(), bytes) && ::fsync(fd.get()) == 0;
+      ::fchmod(fd.get(), mode) == 0 && write_all(fd.get(), bytes) && synced(fd.get(), durability);
   if (written) written = fd.close();
   if (written) written = ::rename(temp.c_str(), target.c_str()) == 0;
   if (!written) {
@@ -268,11 +277,12 @@ FileResult write_file_atomically(const std::filesystem::path& file, const std::s
     ::unlink(temp.c_str());
     return FileResult::failure(io_error_text(error));
   }
-  sync_folder(target.parent_path());
+  sync_folder(target.parent_path(), durability);
   return FileResult::success();
 }
 
-FileResult copy_to_new_file(const std::filesystem::path& file, const std::filesystem::path& copy) {
+FileResult copy_to_new_file(const std::filesystem::path& file, const std::filesystem::path& copy,
+                            Durability durability) {
   Descriptor from(::open(file.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK));
   if (!from.valid()) return failure_from_errno();
   struct stat info {};
@@ -282,7 +292,7 @@ FileResult copy_to_new_file(const std::filesystem::path& file, const std::filesy
   Descriptor to(::mkstemp(temp.data()));
   if (!to.valid()) return failure_from_errno();
   bool copied = ::fchmod(to.get(), info.st_mode & 0644) == 0 && copy_all(from.get(), to.get()) &&
-                ::fsync(to.get()) == 0;
+                synced(to.get(), durability);
   if (copied) copied = to.close();
   if (copied) copied = move_to_new_name(temp, copy);
   if (!copied) {
@@ -290,7 +300,7 @@ FileResult copy_to_new_file(const std::filesystem::path& file, const std::filesy
     ::unlink(temp.c_str());
     return FileResult::failure(io_error_text(error));
   }
-  sync_folder(copy.parent_path());
+  sync_folder(copy.parent_path(), durability);
   return FileResult::success();
 }
 

@@ -13,6 +13,11 @@ namespace base {
 // The largest file the game reads; every file it has is far smaller.
 constexpr std::size_t kMaxReadBytes = std::size_t{64} << 20;
 
+// Whether a write waits until its bytes are on the disk. The player's files do; files that live
+// only as long as a check (the replay tool's scratch copies) need not, and a check of many
+// sessions would otherwise spend most of its time waiting for the disk.
+enum class Durability { synced, unsynced };
+
 // Reads the whole file into bytes. Only a regular file is read: a folder, a device or a pipe
 // cannot be opened, and a file larger than kMaxReadBytes is refused before it is read.
 FileResult read_file(const std::filesystem::path& file, std::string& bytes);
@@ -26,8 +31,9 @@ FileResult read_file(const std::filesystem::path& file, std::string& bytes);
 // not write. In a folder where no new file can be made, the file is emptied and written in
 // place, its last line first, and flushed to the disk before this returns: a write cut off there
 // leaves a file that lacks its last line or holds zero bytes before it, never one that ends
-// early inside it.
-FileResult write_file_atomically(const std::filesystem::path& file, const std::string& bytes);
+// early inside it. Unsynced, nothing waits for the disk.
+FileResult write_file_atomically(const std::filesystem::path& file, const std::string& bytes,
+                                 Durability durability = Durability::synced);
 
 // True when write_file_atomically would write the file in place: its folder (that of the file a
 // link points to) takes no new file.
@@ -36,8 +42,9 @@ bool is_written_in_place(const std::filesystem::path& file);
 // Copies a regular file (or the one a link points to) to a new file `copy`, which must not
 // exist yet. The bytes go to a temporary file beside the copy, which is flushed to the disk and
 // only then given the copy's name: the copy is whole whenever it exists. A failed copy leaves
-// nothing behind.
-FileResult copy_to_new_file(const std::filesystem::path& file, const std::filesystem::path& copy);
+// nothing behind. Unsynced, nothing waits for the disk.
+FileResult copy_to_new_file(const std::filesystem::path& file, const std::filesystem::path& copy,
+                            Durability durability = Durability::synced);
 
 // Removes what an interrupted write_file_atomically or copy_to_new_file of these files left in
 // their folders: regular files named as their temporaries are, a dot, the file's name, a marker

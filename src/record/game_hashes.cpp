@@ -11,13 +11,10 @@
 #include "record/run_format.h"
 
 namespace record {
-namespace {
 
 bool is_players_file(const std::string& name) {
   return name.starts_with("my.dat") || name.starts_with(".");
 }
-
-}  // namespace
 
 std::string file_sha256(const std::filesystem::path& file) {
   std::error_code error;

@@ -7,6 +7,10 @@
 
 namespace record {
 
+// Whether a file of dat/ is the player's (my.dat and its kin: backups, damaged copies) or the
+// game's own (the lock, temporaries: hidden ones), and so no data file.
+bool is_players_file(const std::string& name);
+
 // SHA-256 of the file's bytes; kNoSave when there is no such file; "unreadable" when it
 // cannot be read.
 std::string file_sha256(const std::filesystem::path& file);

@@ -1,6 +1,7 @@
 #include "record/run_reader.h"
 
 #include <charconv>
+#include <optional>
 
 #include "toolkit/button_keys.h"
 
@@ -11,22 +12,34 @@ namespace {
   throw RunFileError("line " + std::to_string(line) + ": " + what);
 }
 
-// The file's lines without their line feeds, each checked to be printable ASCII.
-std::vector<std::string_view> lines_of(std::string_view bytes) {
+void check_line(std::string_view line, int number) {
+  if (line.size() > kMaxRunLine) refuse(number, "longer than " + std::to_string(kMaxRunLine));
+  for (char c : line) {
+    if (c < 0x20 || c > 0x7e) refuse(number, "a byte that is no printable ASCII character");
+  }
+}
+
+struct Lines {
+  std::vector<std::string_view> whole;  // without their line feeds
+  bool cut = false;                     // a last line without its line feed followed them
+};
+
+// The file's lines, each checked to be printable ASCII; a last line without its line feed is
+// checked too, and left out.
+Lines lines_of(std::string_view bytes) {
   if (bytes.size() > kMaxRunBytes) {
     throw RunFileError("larger than " + std::to_string(kMaxRunBytes) + " bytes: no run file");
   }
-  std::vector<std::string_view> lines;
+  Lines lines;
   while (!bytes.empty()) {
-    const int number = static_cast<int>(lines.size()) + 1;
+    const int number = static_cast<int>(lines.whole.size()) + 1;
     const std::size_t end = bytes.find('\n');
-    if (end == std::string_view::npos) refuse(number, "cut off: the line has no line end");
-    const std::string_view line = bytes.substr(0, end);
-    if (line.size() > kMaxRunLine) refuse(number, "longer than " + std::to_string(kMaxRunLine));
-    for (char c : line) {
-      if (c < 0x20 || c > 0x7e) refuse(number, "a byte that is no printable ASCII character");
+    check_line(bytes.substr(0, end), number);
+    if (end == std::string_view::npos) {
+      lines.cut = true;
+      break;
     }
-    lines.push_back(line);
+    lines.whole.push_back(bytes.substr(0, end));
     bytes.remove_prefix(end + 1);
   }
   return lines;
@@ -89,6 +102,11 @@ std::string_view header_line(const std::vector<std::string_view>& lines, int num
   return lines[static_cast<std::size_t>(number) - 1];
 }
 
+std::optional<std::string> language_of(std::string_view text) {
+  if (text == "ja" || text == "en") return std::string(text);
+  return std::nullopt;
+}
+
 RunHeader read_header(const std::vector<std::string_view>& lines) {
   if (number_of(header_line(lines, 1), kRunFormatKey, 1) != kRunFormatVersion) {
     refuse(1, "a run file of another format version than " + std::to_string(kRunFormatVersion));
@@ -100,10 +118,10 @@ RunHeader read_header(const std::vector<std::string_view>& lines) {
   }
   header.game_version = version;
   header.seed = number_of(header_line(lines, kSeedLine), "seed", kSeedLine);
-  header.language = value_of(header_line(lines, kLanguageLine), "language", kLanguageLine);
-  if (header.language != "ja" && header.language != "en") {
-    refuse(kLanguageLine, "language must be ja or en");
-  }
+  std::optional<std::string> language =
+      language_of(value_of(header_line(lines, kLanguageLine), "language", kLanguageLine));
+  if (!language) refuse(kLanguageLine, "language must be ja or en");
+  header.language = *language;
   header.save_sha256 = hash_of(header_line(lines, kSaveLine), "save", kSaveLine, true);
   header.data_sha256 = hash_of(header_line(lines, kDataLine), "data", kDataLine, false);
   return header;
@@ -119,15 +137,22 @@ RunStep read_step(std::string_view line, int number) {
   if (line.starts_with("key ") && !toolkit::buttons_of_key(line.substr(4)).empty()) {
     return {RunStep::Kind::key, std::string(line.substr(4)), false, number};
   }
+  if (line.starts_with("language ")) {
+    if (std::optional<std::string> language = language_of(line.substr(9))) {
+      return {RunStep::Kind::language, *language, false, number};
+    }
+  }
   refuse(number, "neither a step of the script nor the run's end: " + std::string(line));
 }
 
 }  // namespace
 
 Run read_run(std::string_view bytes) {
-  const std::vector<std::string_view> lines = lines_of(bytes);
+  const Lines read = lines_of(bytes);
+  const std::vector<std::string_view>& lines = read.whole;
   Run run;
   run.lines = static_cast<int>(lines.size());
+  run.cut_in_a_line = read.cut;
   run.header = read_header(lines);
   for (std::size_t i = kDataLine; i < lines.size(); ++i) {
     const int number = static_cast<int>(i) + 1;
@@ -137,10 +162,11 @@ Run read_run(std::string_view bytes) {
       RunEnd end;
       end.saved_sha256 = hash_of(line, "saved", number, true);
       end.saved_line = number;
-      if (i + 1 >= lines.size()) refuse(number + 1, "the run ends without its draws");
+      // The end's lines are written together: "saved" alone is an end cut off midway.
+      if (i + 1 == lines.size()) break;
       end.draws = number_of(lines[i + 1], "draws", number + 1);
       end.draws_line = number + 1;
-      if (i + 2 < lines.size()) refuse(number + 2, "a line after the run's end");
+      if (i + 2 < lines.size() || read.cut) refuse(number + 2, "a line after the run's end");
       run.end = end;
       break;
     }

@@ -1,6 +1,8 @@
 #pragma once
 // Reads a run file (record/run_format.h) strictly: anything but the format, a file larger than
 // kMaxRunBytes or a line longer than kMaxRunLine is refused, naming the first line at fault.
+// A session cut off (killed, or its disk full) is read up to its last whole line: it has no end,
+// and a last line without its line feed, written in part, is left out.
 
 #include <cstddef>
 #include <cstdint>
@@ -21,9 +23,9 @@ inline constexpr std::size_t kMaxRunLine = 200;
 inline constexpr int kGameLine = 2, kSeedLine = 3, kLanguageLine = 4, kSaveLine = 5, kDataLine = 6;
 
 struct RunStep {
-  enum class Kind { click, key, answer, close };
+  enum class Kind { click, key, answer, close, language };
   Kind kind;
-  std::string name;  // click: the button; key: the key
+  std::string name;  // click: the button; key: the key; language: ja or en
   bool yes = false;  // answer: yes, else no
   int line;          // in the run file, from 1
 };
@@ -39,8 +41,10 @@ struct RunEnd {
 struct Run {
   RunHeader header;
   std::vector<RunStep> steps;
-  std::optional<RunEnd> end;  // none when the session ended without them (it was killed)
-  int lines = 0;              // lines in the file
+  // None when the session ended without them, or with "saved" alone: it was cut off.
+  std::optional<RunEnd> end;
+  int lines = 0;               // whole lines in the file
+  bool cut_in_a_line = false;  // the file ends with a line written in part, left out
 };
 
 struct RunFileError : std::runtime_error {

@@ -2,8 +2,6 @@
 
 #include <optional>
 
-#include "base/file_io.h"
-
 namespace record {
 namespace {
 
@@ -57,6 +55,7 @@ std::vector<std::string_view> lines_of(std::string_view bytes) {
 std::string score_text(const Score& score) {
   std::string text = "zandoria-score " + std::to_string(kScoreFormatVersion) + "\nsubmission " +
                      hex_of(score.submission) + "\n";
+  if (score.start) text += "start " + hex_of(*score.start) + "\n";
   for (const std::string& run : score.runs) {
     std::size_t lines = 0;
     for (char c : run) lines += c == '\n' ? 1 : 0;
@@ -68,7 +67,10 @@ std::string score_text(const Score& score) {
 Score read_score(std::string_view bytes) {
   const std::vector<std::string_view> lines = lines_of(bytes);
   const std::string first = "zandoria-score " + std::to_string(kScoreFormatVersion);
-  if (lines.empty() || lines[0] != first) refuse(1, "expected \"" + first + "\"");
+  const bool first_version = !lines.empty() && lines[0] == "zandoria-score 1";
+  if (lines.empty() || (lines[0] != first && !first_version)) {
+    refuse(1, "expected \"" + first + "\"");
+  }
   if (lines.size() < 2 || !lines[1].starts_with("submission ")) {
     refuse(2, "expected \"submission HEX\"");
   }
@@ -76,11 +78,17 @@ Score read_score(std::string_view bytes) {
   std::optional<std::string> submission = bytes_of(lines[1].substr(11));
   if (!submission) refuse(2, "the submission must be pairs of lower-case hexadecimal digits");
   score.submission = *submission;
-  for (std::size_t i = 2; i < lines.size();) {
+  std::size_t i = 2;
+  if (!first_version && i < lines.size() && lines[i].starts_with("start ")) {
+    score.start = bytes_of(lines[i].substr(6));
+    if (!score.start) refuse(i + 1, "the start must be pairs of lower-case hexadecimal digits");
+    ++i;
+  }
+  while (i < lines.size()) {
     const std::string_view line = lines[i];
     std::size_t count = 0;
     const std::string_view digits = line.starts_with("run ") ? line.substr(4) : "";
-    if (digits.empty() || digits.size() > 9 ||
+    if (digits.empty() || digits.size() > 9 || (digits.size() > 1 && digits[0] == '0') ||
         digits.find_first_not_of("0123456789") != std::string_view::npos) {
       refuse(i + 1, "expected \"run N\"");
     }
@@ -92,33 +100,6 @@ Score read_score(std::string_view bytes) {
     i += count + 1;
   }
   return score;
-}
-
-bool begins_new_game(const Run& run) {
-  for (std::size_t i = 0; i + 1 < run.steps.size(); ++i) {
-    const RunStep& step = run.steps[i];
-    const RunStep& next = run.steps[i + 1];
-    if (step.kind == RunStep::Kind::click && step.name == "BitBtn3" &&
-        next.kind == RunStep::Kind::answer && next.yes) {
-      return true;
-    }
-  }
-  return false;
-}
-
-std::vector<std::filesystem::path> score_chain(const std::vector<std::filesystem::path>& files) {
-  std::vector<std::filesystem::path> chain;
-  for (auto file = files.rbegin(); file != files.rend(); ++file) {
-    std::string bytes;
-    if (!base::read_file(*file, bytes).ok) continue;
-    try {
-      const bool new_game = begins_new_game(read_run(bytes));
-      chain.insert(chain.begin(), *file);
-      if (new_game) break;
-    } catch (const RunFileError&) {
-    }
-  }
-  return chain;
 }
 
 }  // namespace record

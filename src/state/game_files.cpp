@@ -45,10 +45,11 @@ bool holds(const std::filesystem::path& file, const std::string& bytes) {
 }  // namespace
 
 GameFiles::GameFiles(std::filesystem::path data_folder, std::filesystem::path save_folder,
-                     std::filesystem::path submission_folder)
+                     std::filesystem::path submission_folder, base::Durability durability)
     : data_folder_(std::move(data_folder)),
       save_folder_(std::move(save_folder)),
-      submission_folder_(std::move(submission_folder)) {}
+      submission_folder_(std::move(submission_folder)),
+      durability_(durability) {}
 
 LoadReport GameFiles::load_data(GameState& game) {
   std::vector<std::filesystem::path> ours = {
@@ -125,7 +126,7 @@ base::FileResult GameFiles::provide_first_save() {
   std::error_code error;
   std::filesystem::create_directories(save_folder_, error);
   if (error) return base::FileResult::failure(base::io_error_text(error.value()));
-  return base::copy_to_new_file(dat_file(data_folder_, "my.dat"), file);
+  return base::copy_to_new_file(dat_file(data_folder_, "my.dat"), file, durability_);
 }
 
 bool GameFiles::load_backup(tmy& my) {
@@ -147,7 +148,7 @@ KeptAside GameFiles::keep_damaged_save_aside() {
   for (int n = 1; n <= kMaxDamagedCopies; ++n) {
     std::filesystem::path copy = damaged_save_file(save_folder_, n);
     if (is_taken(copy)) continue;
-    base::FileResult copied = base::copy_to_new_file(file, copy);
+    base::FileResult copied = base::copy_to_new_file(file, copy, durability_);
     if (!copied.ok) return {KeptAside::Outcome::cannot_keep, copy.filename().string(), copied};
     damaged_save_ = false;
     return {KeptAside::Outcome::kept, copy.filename().string(), {}};
@@ -171,7 +172,7 @@ base::FileResult GameFiles::keep_backup() {
   std::filesystem::path backup = save_backup_file(save_folder_);
   base::FileResult written = holds(backup, *start_save_)
                                  ? base::FileResult::success()
-                                 : base::write_file_atomically(backup, *start_save_);
+                                 : base::write_file_atomically(backup, *start_save_, durability_);
   backup_kept_ = written.ok;
   if (written.ok || in_place_agreed_ || !base::is_written_in_place(save_file(save_folder_))) {
     return base::FileResult::success();
@@ -184,11 +185,12 @@ void GameFiles::agree_to_save_in_place() {
 }
 
 base::FileResult GameFiles::replace_save(const tmy& my) {
-  return base::write_file_atomically(save_file(save_folder_), write_save(my));
+  return base::write_file_atomically(save_file(save_folder_), write_save(my), durability_);
 }
 
 base::FileResult GameFiles::replace_submission(const GameState& game) {
-  return base::write_file_atomically(submission_file(submission_folder_), submission_text(game));
+  return base::write_file_atomically(submission_file(submission_folder_), submission_text(game),
+                                     durability_);
 }
 
 }  // namespace state

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "base/file_error.h"
+#include "base/file_io.h"
 #include "state/game_state.h"
 
 namespace state {
@@ -58,9 +59,10 @@ class GameFiles {
   static constexpr int kMaxDamagedCopies = 99;
 
   // The data files lie in data_folder's dat, the save and its backup in save_folder, 投稿.txt
-  // in submission_folder.
+  // in submission_folder. Every file written waits for the disk unless `durability` is unsynced.
   GameFiles(std::filesystem::path data_folder, std::filesystem::path save_folder,
-            std::filesystem::path submission_folder);
+            std::filesystem::path submission_folder,
+            base::Durability durability = base::Durability::synced);
 
   // Removes the temporary files an interrupted save or copy left, reads my.dat into the player
   // record, then name.dat, staff.dat and job.dat into the tables, and those of en/dat into the
@@ -94,6 +96,7 @@ class GameFiles {
   std::filesystem::path data_folder_;
   std::filesystem::path save_folder_;
   std::filesystem::path submission_folder_;
+  base::Durability durability_;
   // The bytes of the save the game started from, when it loaded whole.
   std::optional<std::string> start_save_;
   // my.dat.bak holds start_save_.

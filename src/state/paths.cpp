@@ -87,8 +87,14 @@ std::optional<GameFolders> find_game_folders(const std::filesystem::path& execut
     data_home = home / ".local" / "share";
   }
   std::filesystem::path player = data_home / "zandoria";
-  return GameFolders{false, (executable_folder / installed_data).lexically_normal(), player,
-                     player};
+  return GameFolders{false, game_data_folder(executable_folder, installed_data), player, player};
+}
+
+std::filesystem::path game_data_folder(const std::filesystem::path& executable_folder,
+                                       const std::filesystem::path& installed_data) {
+  std::error_code error;
+  if (std::filesystem::is_directory(executable_folder / "dat", error)) return executable_folder;
+  return (executable_folder / installed_data).lexically_normal();
 }
 
 void make_player_folder(const GameFolders& folders) {

@@ -65,6 +65,12 @@ std::optional<GameFolders> find_game_folders(const std::filesystem::path& execut
                                              const std::filesystem::path& installed_data,
                                              const UserFolders& user);
 
+// The folder of the game's data alone: the executable's own when it holds a folder dat, else
+// installed_data (taken from the executable's folder when relative). For the tools installed
+// beside the game, which read its data and none of the player's files.
+std::filesystem::path game_data_folder(const std::filesystem::path& executable_folder,
+                                       const std::filesystem::path& installed_data);
+
 // Makes the folder of an installed game's player files, with the folders above it, so that a
 // running game can hold it from its very first start on (a second copy started meanwhile must
 // find it held). A portable game's folder is there already. A folder that cannot be made is

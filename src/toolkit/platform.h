@@ -20,6 +20,9 @@ struct Platform {
   std::filesystem::path base_dir;        // the game's data: the folders dat and cg
   std::filesystem::path save_dir;        // the player's save my.dat and its backup
   std::filesystem::path submission_dir;  // the submission file 投稿.txt
+  // The player's files wait for the disk when written; a replay on a scratch copy that a check
+  // throws away may leave that out.
+  bool saves_wait_for_disk = true;
 };
 
 }  // namespace toolkit

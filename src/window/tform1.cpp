@@ -2,6 +2,8 @@
 
 #include <utility>
 
+#include "base/file_io.h"
+
 namespace window {
 
 namespace {
@@ -14,7 +16,8 @@ TForm1::TForm1(toolkit::Platform& platform, state::GameState& game)
       platform_(platform),
       game_(game),
       my(game.my),
-      files_(platform.base_dir, platform.save_dir, platform.submission_dir),
+      files_(platform.base_dir, platform.save_dir, platform.submission_dir,
+             platform.saves_wait_for_disk ? base::Durability::synced : base::Durability::unsynced),
       sound_(platform.wave_mix, platform.media_player, platform.base_dir,
              [this] { return form.visible(); }) {
   connect_handlers();

@@ -5,7 +5,9 @@
 #     project's web addresses) pass their validators, the entry named after the metadata's id;
 #   - the installed game, started twice on a virtual display with a new, empty home, keeps the
 #     player's files in $XDG_DATA_HOME/zandoria/ (or ~/.local/share/zandoria/ without it) and
-#     writes nothing under the prefix;
+#     writes nothing under the prefix; the checker installed beside it, zandoria-replay, answers
+#     --help and --version and verifies the session recorded, on the installed data and the save
+#     the session began on;
 #   - installed into a home's ~/.local, its data and the player's files lie in different
 #     folders, and the uninstall target removes the installation and leaves the player's files;
 #   - the Debian package holds the same files (the program in /usr/games), depends on the
@@ -31,7 +33,8 @@ echo "-- installing into a new prefix"
 prefix=$work/prefix
 cmake --install "$build" --prefix "$prefix" > /dev/null
 data=share/games/zandoria
-for file in bin/zandoria share/man/man6/zandoria.6.gz \
+for file in bin/zandoria bin/zandoria-replay share/man/man6/zandoria.6.gz \
+  share/man/man6/zandoria-replay.6.gz \
   share/doc/zandoria/copyright share/doc/zandoria/changelog.gz \
   $data/dat/my.dat $data/dat/name.dat $data/dat/story1.dat \
   $data/dat/key.wav $data/dat/theme.mid $data/cg/e0.bmp \
@@ -90,6 +93,29 @@ play -u XDG_DATA_HOME
   fail "without XDG_DATA_HOME the game did not save in ~/.local/share/zandoria/"
 written=$(find "$prefix" -newer "$work/installed")
 [ -z "$written" ] || fail "the game wrote under its prefix: $written"
+
+echo "-- the installed checker"
+"$prefix/bin/zandoria-replay" --version | grep -qx "zandoria-replay [0-9.]*" ||
+  fail "zandoria-replay --version does not say its version"
+"$prefix/bin/zandoria-replay" --help | grep -q -- '--verify-score FILE \[FOLDER\]' ||
+  fail "zandoria-replay --help does not tell --verify-score"
+# The first session, on the installed data and the new game's save it began on (kept beside
+# its run).
+run=$home/data/zandoria/runs/run-1.txt
+for file in "$run" "${run%.txt}-start.dat"; do
+  [ -f "$file" ] || fail "the first session was not recorded: no $file"
+done
+cp -r "$prefix/$data" "$work/start"
+cp "${run%.txt}-start.dat" "$work/start/dat/my.dat"
+"$prefix/bin/zandoria-replay" --run "$run" "$work/start" > "$work/replay.log" ||
+  fail "the installed checker did not verify the session: $(tail -n 1 "$work/replay.log")"
+# The game began before that session: no score can be checked, and the export says so.
+if env HOME="$home" XDG_DATA_HOME="$home/data" XDG_CONFIG_HOME="$home/config" \
+  "$prefix/bin/zandoria" --export-score "$work/score.txt" 2> "$work/export.log"; then
+  fail "a score was exported without a NEW GAME"
+fi
+grep -q "do not go back to a NEW GAME" "$work/export.log" ||
+  fail "the export did not say why: $(cat "$work/export.log")"
 
 echo "-- installed for one user into ~/.local, played and uninstalled"
 user=$work/user

@@ -11,14 +11,21 @@
 # Then the files: a new game's save played on (the name ゾエル, a fight won or lost), its
 # backup and 投稿.txt, and the session's run file, which the replay tool must verify on a copy of
 # the folder the session began on (a run that does not is kept in BUILD_DIR/failed-runs/), and
-# the score file of the copy's two sessions, which must verify to its 投稿.txt. Once, on the copy: "COUTINUE", "すすむ" until an enemy comes, "剣" and at
-# once the close message, with the pointer still: the game must save and end when the turn is
-# over, with no other event. Once, on the copy, steps 1 to 4 with the keyboard alone ("N", "Y",
-# "→", "Z", "V", "Y"), closed with Alt+F4, its save and run file checked as above. Then twice in
-# English, started with LANG=en_US.UTF-8 and with --language en: the title must be the English
-# catalogue's, "COUTINUE" (Return) and a few steps (→), the close message, the save played on
-# and the run file verified in English. Skipped, with a message, where the virtual display
-# cannot start.
+# the score file of the copy's two sessions, which must verify to its 投稿.txt. Once, on the
+# copy: "COUTINUE", "すすむ" until an enemy comes, "剣" and at once the close message, with the
+# pointer still: the game must save and end when the turn is over, with no other event. Then
+# sessions of "COUTINUE" and a fight until the save holds a fight won. Once, on the copy, steps
+# 1 to 4 with the keyboard alone ("N", "Y", "→", "Z", "V", "Y"), closed with Alt+F4: a NEW GAME
+# after a won fight, whose wins it keeps. Then a session whose keys come during a pause and are
+# held ("→" four times at once), and one killed (SIGKILL) after a step, during which the export
+# of a score must be refused. Then twice in English, started with LANG=en_US.UTF-8 and with
+# --language en: the title must be the English catalogue's, "COUTINUE" (Return) and a few steps
+# (→), the close message, the save played on and the run file verified in English. Each
+# session's run file but the killed one's must verify; then the score of the game since its
+# NEW GAME, exported by the copy, must verify with the checker beside it on the copy's own data
+# (whose dat/my.dat is the player's save), naming the wins kept and the killed session passed
+# over. The installed game's score, exported and checked by the installed programs, must verify
+# too. Skipped, with a message, where the virtual display cannot start.
 # The windows are found by the game's process, and the main window's title read as window
 # managers read it: run without a UTF-8 locale (as the test command does), this checks the
 # game's own.
@@ -237,8 +244,9 @@ english_title() {
   sed -n '/^msgid "ザンドリア　ver1.6"$/{n;s/^msgstr "\(.*\)"$/\1/p;}' "$here/../../po/en.po"
 }
 
-# A short session in English, started as start_game starts PROGRAM: the English title, "COUTINUE" and three steps with the keyboard, the
-# close message; the save must have changed.
+# A short session in English, started as start_game starts PROGRAM: the English title,
+# "COUTINUE" and three steps with the keyboard (and with switch_to_japanese=yes, Ctrl+L and one
+# step more in Japanese), the close message; the save must have changed.
 play_in_english() {
   local program=$1 save_folder=$2
   shift 2
@@ -255,12 +263,24 @@ play_in_english() {
     press_button walk
     settle
   done
+  if [ "$switch_to_japanese" = yes ]; then
+    press_in "$window" ctrl+l
+    press_button walk
+    settle
+  fi
   hands=mouse
   "$close_window" "$window"
   wait_for_the_end
   if cmp -s "$save_folder/my.dat" "$work/before.dat"; then fail "the English steps were not saved"; fi
-  grep -q -x 'language en' "$(newest_run "$save_folder")" || fail "the session's run is not in English"
+  local run
+  run=$(newest_run "$save_folder")
+  grep -q -x 'language en' "$run" || fail "the session's run is not in English"
+  if [ "$switch_to_japanese" = yes ]; then
+    # The header's language, then the switch where Ctrl+L came.
+    [ "$(grep -c -x 'language ja' "$run")" -eq 1 ] || fail "the run does not record Ctrl+L: $(cat "$run")"
+  fi
 }
+switch_to_japanese=no
 
 # The close message during a fight's turn, the pointer still after its click on "剣": the game
 # must save and end once the turn is over, with nothing else to wake it.
@@ -288,6 +308,87 @@ close_during_a_fight() {
   if cmp -s "$save_folder/my.dat" "$work/before.dat"; then
     fail "the steps and the turn were not saved"
   fi
+}
+
+# The wins since the last chapter in the save of SAVE_FOLDER: its last line.
+wins_in() {
+  sed -n '1094p' "$1/my.dat" | tr -d '\r'
+}
+
+# Sessions of "COUTINUE", a walk until an enemy comes and the fight to its end, each closed and
+# its run verified, until the save of SAVE_FOLDER holds a fight won (at most three).
+win_a_fight() {
+  local program=$1 save_folder=$2 data_folder=$3
+  shift 3
+  for round in 1 2 3; do
+    [ "$(wins_in "$save_folder")" -gt 0 ] && return 0
+    keep_start "$data_folder" "$save_folder" "$work/start-win-$round"
+    start_game "$program" "$@"
+    press_button continue
+    settle
+    click_until_walking_buttons hidden 80 walk || fail "no enemy came in 80 steps"
+    click_until_walking_buttons shown 60 sword || fail "the fight did not end in 60 turns"
+    "$close_window" "$window"
+    wait_for_the_end
+    verify_run "$save_folder" "$work/start-win-$round"
+  done
+  [ "$(wins_in "$save_folder")" -gt 0 ] || fail "no fight was won in three sessions"
+}
+
+# "COUTINUE", then the walk's key four times at once: the presses after the first come during
+# its pause, are held and handed back one after the other once it is over; then the close.
+hold_keys_during_a_pause() {
+  local program=$1
+  shift
+  start_game "$program" "$@"
+  hands=keyboard
+  press_button continue
+  settle
+  xdotool windowactivate --sync "$window"
+  xdotool key --delay 30 Right Right Right Right
+  settle
+  hands=mouse
+  "$close_window" "$window"
+  wait_for_the_end
+}
+
+# "COUTINUE" and a step, then the game killed (SIGKILL) before it saves: its run ends where it
+# stood. While it runs, the export of a score is refused.
+kill_a_session() {
+  local program=$1 save_folder=$2
+  shift 2
+  start_game "$program" "$@"
+  press_button continue
+  settle
+  press_button walk
+  settle
+  if "$program" --export-score "$work/during.txt" 2> "$work/export.log"; then
+    fail "a score was exported while the game held its save"
+  fi
+  grep -q "a game is running on" "$work/export.log" ||
+    fail "the export during the game did not say why: $(cat "$work/export.log")"
+  kill -KILL "$game_pid"
+  wait "$game_pid" 2> /dev/null || true
+  game_pid=
+  ! grep -q '^saved ' "$(newest_run "$save_folder")" || fail "the killed session's run has an end"
+}
+
+# The score of SAVE_FOLDER's game exported by PROGRAM to FILE and checked by CHECKER on the
+# data it finds itself; the check's output is in FILE.log.
+export_and_verify() {
+  local program=$1 checker=$2 file=$3
+  shift 3
+  env "$@" "$program" --export-score "$file" > "$work/export.log" 2>&1 ||
+    fail "no score file was written: $(cat "$work/export.log")"
+  grep -q '^zandoria: wrote ' "$work/export.log" ||
+    fail "the export did not say what it wrote: $(cat "$work/export.log")"
+  if ! "$checker" --verify-score "$file" > "$file.log" 2>&1; then
+    mkdir -p "$build/failed-runs"
+    cp "$file" "$build/failed-runs/real-window-$(date +%s)-$(basename "$file")"
+    fail "the score did not verify: $(cat "$file.log")"
+  fi
+  grep -q '^note: verified means ' "$file.log" || fail "the verdict has no note: $(cat "$file.log")"
+  echo "   $(grep '^score verified' "$file.log")"
 }
 
 # The folder a session begins on, as the replay tool plays it: the data files of DATA_FOLDER/dat
@@ -343,9 +444,13 @@ if ! "$build/zandoria-replay" --verify-score "$work/score.txt" "$work/start-port
   cp "$work/score.txt" "$build/failed-runs/real-window-$(date +%s)-score.txt"
   fail "the score did not verify: $(cat "$work/score.log")"
 fi
-echo "   $(tail -n 1 "$work/score.log")"
+echo "   $(grep "^score verified" "$work/score.log")"
 
-echo "-- the copy again, with the keyboard alone"
+echo "-- a fight won before the next NEW GAME"
+win_a_fight "$work/game/zandoria" "$work/game/dat" "$work/game" "${user_env[@]}"
+
+echo "-- the copy again, with the keyboard alone: a NEW GAME after $(wins_in "$work/game/dat") wins"
+wins_before=$(wins_in "$work/game/dat")
 keep_start "$work/game" "$work/game/dat" "$work/start-keys"
 play_with_keys "$work/game/zandoria" "$work/game/dat" "${user_env[@]}"
 verify_run "$work/game/dat" "$work/start-keys"
@@ -355,17 +460,36 @@ run=$(newest_run "$work/game/dat")
 awk '/^click / && previous !~ /^# key / { mouse = 1 } /^# key / { keys++ } { previous = $0 }
   END { exit !(keys > 0 && !mouse) }' "$run" || fail "not every click came from a key: $(cat "$run")"
 
+echo "-- keys held during a pause"
+keep_start "$work/game" "$work/game/dat" "$work/start-held"
+hold_keys_during_a_pause "$work/game/zandoria" "${user_env[@]}"
+verify_run "$work/game/dat" "$work/start-held"
+echo "-- a session killed"
+kill_a_session "$work/game/zandoria" "$work/game/dat" "${user_env[@]}"
+
 echo "-- the copy in English, from the environment's language"
 keep_start "$work/game" "$work/game/dat" "$work/start-english"
 play_in_english "$work/game/zandoria" "$work/game/dat" "${user_env[@]}" LANG=en_US.UTF-8 --
 verify_run "$work/game/dat" "$work/start-english"
 echo "-- the copy in English, from the option"
 keep_start "$work/game" "$work/game/dat" "$work/start-option"
+switch_to_japanese=yes
 play_in_english "$work/game/zandoria" "$work/game/dat" "${user_env[@]}" -- --language en
+switch_to_japanese=no
 verify_run "$work/game/dat" "$work/start-option"
+
+echo "-- the score of the copy's game since its last NEW GAME, checked beside the copy"
+export_and_verify "$work/game/zandoria" "$work/game/zandoria-replay" "$work/chain.txt" \
+  "${user_env[@]}"
+grep -q "^score verified, kept from before NEW GAME: $wins_before wins\?\(,\|$\)" "$work/chain.txt.log" ||
+  fail "the verdict does not name the $wins_before wins kept: $(cat "$work/chain.txt.log")"
+grep -q '^session [0-9]*: passed over: cut off before its end' "$work/chain.txt.log" ||
+  fail "the killed session was not passed over: $(cat "$work/chain.txt.log")"
 
 echo "-- the installed game"
 cmake --install "$build" --prefix "$work/prefix" > /dev/null
 play "$work/prefix/bin/zandoria" "$home/data/zandoria" "${user_env[@]}"
 [ -f "$home/data/zandoria/投稿.txt" ] || fail "no 投稿.txt in the player's folder"
+export_and_verify "$work/prefix/bin/zandoria" "$work/prefix/bin/zandoria-replay" \
+  "$work/installed.txt" "${user_env[@]}"
 echo "-- the real window: all checks passed"

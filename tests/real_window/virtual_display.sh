@@ -47,7 +47,7 @@ start_virtual_display() {
 copy_portable_game() {
   local build=$1 dest=$2
   mkdir -p "$dest"
-  cp "$build/zandoria" "$dest/"
+  cp "$build/zandoria" "$build/zandoria-replay" "$dest/"
   cp -r "$build/dat" "$build/cg" "$build/en" "$dest/"
   cp "$build/new_game/my.dat" "$dest/dat/my.dat"
   rm -f "$dest/dat/my.dat.bak"

@@ -31,10 +31,38 @@ TEST(RunReader, ReadsHeaderStepsAndEnd) {
   EXPECT_EQ(run.end->draws_line, 14);
 }
 
-TEST(RunReader, ASessionCutOffAtALineEndHasNoEnd) {
-  record::Run run = record::read_run(kHeader + "click go_b\n");
-  EXPECT_FALSE(run.end);
-  EXPECT_EQ(run.lines, 7);
+TEST(RunReader, ReadsTheLanguageSwitchesAsSteps) {
+  record::Run run = record::read_run(kHeader + "language en\nclick go_b\nlanguage ja\n");
+  ASSERT_EQ(run.steps.size(), 3u);
+  EXPECT_EQ(run.steps[0].kind, record::RunStep::Kind::language);
+  EXPECT_EQ(run.steps[0].name, "en");
+  EXPECT_EQ(run.steps[2].name, "ja");
+}
+
+// A session killed, or whose disk filled up, ends wherever its writing stopped: it is read to
+// its last whole line and has no end.
+TEST(RunReader, ASessionCutOffIsReadToItsLastWholeLineAndHasNoEnd) {
+  struct Case {
+    std::string bytes;
+    std::size_t steps;
+    int lines;
+    bool cut_in_a_line;
+  };
+  const Case cases[] = {
+      {kHeader + "click go_b\n", 1, 7, false},
+      {kHeader + "click go_b\nclo", 1, 7, true},
+      {kHeader + "click go_b\n# key Rig", 1, 7, true},
+      {kHeader + "click go_b\nclose\nsaved " + kHash + "\n", 2, 9, false},
+      {kHeader + "click go_b\nclose\nsaved " + kHash + "\ndraws 1", 2, 9, true},
+      {kHeader + "click go_b\nclose\nsav", 2, 8, true},
+  };
+  for (const Case& c : cases) {
+    record::Run run = record::read_run(c.bytes);
+    EXPECT_FALSE(run.end) << c.bytes;
+    EXPECT_EQ(run.steps.size(), c.steps) << c.bytes;
+    EXPECT_EQ(run.lines, c.lines) << c.bytes;
+    EXPECT_EQ(run.cut_in_a_line, c.cut_in_a_line) << c.bytes;
+  }
 }
 
 TEST(RunReader, RefusesAnythingButTheFormatAtTheLineAtFault) {
@@ -48,7 +76,9 @@ TEST(RunReader, RefusesAnythingButTheFormatAtTheLineAtFault) {
       {"zandoria-run 99999999999999999999999\n", "line 1: zandoria-run must be a whole number"},
       {"zandoria-run 01\n", "line 1: zandoria-run must be a whole number"},
       {"zandoria-run 1\ngame \n", "line 2: game must be one word"},
-      {"zandoria-run 1", "line 1: cut off"},
+      {"zandoria-run 1", "line 1: the header ends early"},
+      {"zandoria-run 1\ngame 1.6.0\nseed 1\nlanguage ja\nsave none\ndata aaa",
+       "line 6: the header ends early"},
       {"zandoria-run 1\r\n", "line 1: a byte that is no printable ASCII"},
       {"zandoria-run 1\ngame 1 2\nseed 1\nlanguage ja\nsave none\ndata " + kHash + "\n",
        "line 2: game must be one word"},
@@ -66,10 +96,12 @@ TEST(RunReader, RefusesAnythingButTheFormatAtTheLineAtFault) {
       {kHeader + "answer escape\n", "line 7: neither a step"},
       {kHeader + "click " + std::string(300, 'a') + "\n", "line 7: longer than 200"},
       {kHeader + "click \xe3\x81\x82\n", "line 7: a byte that is no printable ASCII"},
-      {kHeader + "saved none\n", "line 8: the run ends without its draws"},
+      {kHeader + "language de\n", "line 7: neither a step"},
       {kHeader + "saved none\ndraws x\n", "line 8: draws must be a whole number"},
       {kHeader + "saved none\ndraws 1\nclick go_b\n", "line 9: a line after the run's end"},
-      {kHeader + "click go_b\nclose", "line 8: cut off"},
+      {kHeader + "saved none\ndraws 1\nclick", "line 9: a line after the run's end"},
+      {kHeader + "click go_b\nclose\xff", "line 8: a byte that is no printable ASCII"},
+      {kHeader + "click go_b\n" + std::string(300, '#'), "line 8: longer than 200"},
       {kHeader + std::string(std::size_t{17} << 20, '#'), "larger than"},
   };
   for (const Case& c : cases) {

@@ -7,9 +7,12 @@
 #include <sstream>
 #include <string>
 
+#include "base/folder_lock.h"
+#include "fakes/other_user.h"
 #include "fakes/temp_folder.h"
 #include "record/game_hashes.h"
 #include "record/run_format.h"
+#include "recorded_session.h"
 
 namespace {
 
@@ -102,7 +105,13 @@ TEST(RunCheck, EachChangeIsRefusedWhereTheReplayPartsFromIt) {
        "run parted at line 2: expected game 0.0.1, came game " ZANDORIA_VERSION},
       {"the session cut off at a line's end", run.substr(0, run.find("click go_b")),
        "run parted at line 12: expected saved HASH and draws N, the end of the session, came "
-       "the end of the file"},
+       "the end of the file (the session was cut off)"},
+      {"the session cut off within a line", run.substr(0, run.find("click go_b") + 5),
+       "run parted at line 12: expected saved HASH and draws N, the end of the session, came "
+       "the end of the file within a line (the session was cut off)"},
+      {"the end cut off after its save", run.substr(0, run.find("draws ")),
+       "run parted at line 20: expected saved HASH and draws N, the end of the session, came "
+       "the end of the file (the session was cut off)"},
       {"another save at the end",
        replaced(run, record::file_sha256(kCase / "expected_my.dat"), std::string(64, '0')),
        "run parted at line 19: expected saved 0000000000"},
@@ -154,14 +163,98 @@ TEST(RunCheck, AnEnglishRunPlaysInEnglishOnTheEnglishDataFiles) {
 
 TEST(RunCheck, ADamagedFileIsRefusedBeforeAnythingIsPlayed) {
   const std::string run = case_run();
-  Checked cut = check(run.substr(0, run.find("click go_b") + 5));
-  EXPECT_EQ(cut.status, 1);
-  EXPECT_EQ(cut.out, "");
-  EXPECT_NE(cut.err.find("refused: line 12: cut off"), std::string::npos) << cut.err;
+  Checked damaged = check(replaced(run, "click go_b", "click go_\xff"));
+  EXPECT_EQ(damaged.status, 1);
+  EXPECT_EQ(damaged.out, "");
+  EXPECT_NE(damaged.err.find("refused: line 12: a byte that is no printable ASCII"),
+            std::string::npos)
+      << damaged.err;
   fakes::TempFolder folder;
   std::ostringstream out, err;
   EXPECT_EQ(replay::run_command(folder.path() / "none.txt", folder.path(), out, err), 1);
   EXPECT_NE(err.str().find("cannot read the run file"), std::string::npos) << err.str();
+}
+
+// The game's save failed (a full disk), or it ended without saving: its run ends on the save it
+// began on, which the replay, saving what it played, does not reach. The verdict says why.
+TEST(RunCheck, ARunThatEndsOnTheSaveItBeganOnNamesTheFailedSave) {
+  const std::string run = replaced(case_run(), record::file_sha256(kCase / "expected_my.dat"),
+                                   record::file_sha256(kCase / "folder" / "dat" / "my.dat"));
+  Checked checked = check(run);
+  EXPECT_EQ(checked.status, 1);
+  EXPECT_TRUE(last_line(checked.out)
+                  .starts_with("run parted at line 19: expected saved " +
+                               record::file_sha256(kCase / "folder" / "dat" / "my.dat") +
+                               " (the save the session began on: its save failed, or it ended "
+                               "without saving), came saved "))
+      << last_line(checked.out);
+}
+
+// The switches of the language a session recorded play as the replay tool's language lines.
+TEST(RunCheck, TheLanguageSwitchesOfARunAreShown) {
+  fakes::TempFolder game, start;
+  const std::filesystem::path switched = std::filesystem::path(REPLAY_TEST_DIR) / "language_switch";
+  std::filesystem::copy(switched / "folder", game.path(), std::filesystem::copy_options::recursive);
+  std::filesystem::copy(switched / "folder", start.path(),
+                        std::filesystem::copy_options::recursive);
+  const std::filesystem::path run = replay_test::play_recorded(
+      game.path(), 1, "click BitBtn2\nclick go_b\nlanguage en\nclick go_b\nlanguage ja\n");
+  std::ostringstream out, err;
+  EXPECT_EQ(replay::run_command(run, start.path(), out, err), 0) << out.str() << err.str();
+  EXPECT_NE(out.str().find("\nlanguage en\nset Found a Blue Drug"), std::string::npos) << out.str();
+  EXPECT_NE(out.str().find("\nlanguage ja\nset "), std::string::npos) << out.str();
+}
+
+// Whatever keeps the replay from playing ends it with its reason and status 1, not a crash.
+TEST(RunCheck, ARunThatCannotBePlayedSaysWhy) {
+  {
+    fakes::TempFolder folder;
+    std::filesystem::copy(kCase / "folder", folder.path(),
+                          std::filesystem::copy_options::recursive);
+    base::FolderLock running_game;
+    ASSERT_EQ(running_game.lock(folder.path() / "dat"), base::FolderLock::Result::held);
+    fakes::TempFolder place;
+    std::ofstream(place.path() / "run-1.txt", std::ios::binary) << case_run();
+    std::ostringstream out, err;
+    EXPECT_EQ(replay::run_command(place.path() / "run-1.txt", folder.path(), out, err), 1);
+    EXPECT_EQ(last_line(out.str()),
+              "run not played: the game did not start: ザンドリアはすでに起動しています。");
+  }
+  {
+    // An English run whose catalogue cannot be read (here a folder in its place).
+    fakes::TempFolder folder;
+    const std::filesystem::path english = std::filesystem::path(REPLAY_TEST_DIR) / "whole_game_en";
+    std::filesystem::copy(english / "folder", folder.path(),
+                          std::filesystem::copy_options::recursive);
+    std::filesystem::remove(folder.path() / "en" / "messages.mo");
+    std::filesystem::create_directory(folder.path() / "en" / "messages.mo");
+    std::string run = case_run(english, "en", 1);
+    run = replaced(run, record::data_sha256(english / "folder", "en"),
+                   record::data_sha256(folder.path(), "en"));
+    fakes::TempFolder place;
+    std::ofstream(place.path() / "run-1.txt", std::ios::binary) << run;
+    std::ostringstream out, err;
+    EXPECT_EQ(replay::run_command(place.path() / "run-1.txt", folder.path(), out, err), 1);
+    EXPECT_TRUE(last_line(out.str()).starts_with("run not played: ")) << out.str() << err.str();
+  }
+  {
+    // A dat/ that takes no new files: the replay cannot save as the game does.
+    fakes::TempFolder folder, place;
+    std::filesystem::copy(kCase / "folder", folder.path(),
+                          std::filesystem::copy_options::recursive);
+    std::ofstream(place.path() / "run-1.txt", std::ios::binary) << case_run();
+    namespace fs = std::filesystem;
+    for (const fs::path& path : {folder.path(), place.path()})
+      fs::permissions(path, fs::perms::all);
+    fs::permissions(folder.path() / "dat",
+                    fs::perms::owner_all | fs::perms::others_read | fs::perms::others_exec);
+    EXPECT_TRUE(fakes::as_other_user([&] {
+      std::ostringstream out, err;
+      return replay::run_command(place.path() / "run-1.txt", folder.path(), out, err) == 1 &&
+             last_line(out.str()).starts_with(
+                 "run not played: " + (folder.path() / "dat").string() + " takes no new files");
+    }));
+  }
 }
 
 }  // namespace

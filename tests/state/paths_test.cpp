@@ -105,6 +105,11 @@ TEST(GameFolders, NoneWithoutTheExecutablesFolderOrAnAbsoluteHome) {
   EXPECT_FALSE(state::find_game_folders(folder.path() / "bin", installed_data,
                                         {"", "relhome", "relative/account"}));
   EXPECT_FALSE(state::find_game_folders(folder.path() / "bin", installed_data, {"", "", ""}));
+  // The tools that read the game's data alone find it all the same.
+  EXPECT_EQ(state::game_data_folder(folder.path() / "bin", installed_data),
+            folder.path() / "share" / "zandoria");
+  fs::create_directories(folder.path() / "bin" / "dat");
+  EXPECT_EQ(state::game_data_folder(folder.path() / "bin", installed_data), folder.path() / "bin");
 }
 
 // The folder is there before the game starts, so that its lock keeps a second copy out from

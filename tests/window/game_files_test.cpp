@@ -1,8 +1,6 @@
 #include "window/game_file_boxes.h"
 
 #include <gtest/gtest.h>
-#include <signal.h>
-#include <sys/resource.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -13,6 +11,7 @@
 
 #include "base/file_io.h"
 #include "base/sjis.h"
+#include "fakes/file_size_limit.h"
 #include "fakes/other_user.h"
 #include "fakes/temp_folder.h"
 #include "headless/tape.h"
@@ -190,25 +189,7 @@ TEST_F(GameFiles, SaveIntoAMissingFolderFailsWithTheErrorBox) {
   EXPECT_FALSE(std::filesystem::exists(folder.path() / "投稿.txt"));
 }
 
-// Limits the size of files this process may write, as a full disk would.
-class FileSizeLimit {
- public:
-  explicit FileSizeLimit(rlim_t bytes) {
-    old_handler_ = ::signal(SIGXFSZ, SIG_IGN);
-    ::getrlimit(RLIMIT_FSIZE, &old_);
-    rlimit limit = old_;
-    limit.rlim_cur = bytes;
-    ::setrlimit(RLIMIT_FSIZE, &limit);
-  }
-  ~FileSizeLimit() {
-    ::setrlimit(RLIMIT_FSIZE, &old_);
-    ::signal(SIGXFSZ, old_handler_);
-  }
-
- private:
-  rlimit old_{};
-  sighandler_t old_handler_;
-};
+using fakes::FileSizeLimit;
 
 TEST_F(GameFiles, WriteThatFailsMidwayLeavesTheOldSaveIntact) {
   state::tmy old_record;

@@ -41,7 +41,12 @@ const state::GameState& Game::game_state() {
 RunSummary Game::finish(int line) {
   std::size_t held_waves = session_->held_waves();
   session_->close(line, {});
-  return RunSummary{held_waves, session_->tape(), session_->ticks(), session_->draws()};
+  return RunSummary{held_waves, session_->tape(), session_->ticks(), session_->draws(),
+                    session_->why_still_open()};
+}
+
+std::optional<std::string> Game::why_still_open() const {
+  return session_->why_still_open();
 }
 
 RunSummary run(const std::filesystem::path& folder, std::uint64_t seed,

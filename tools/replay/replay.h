@@ -22,6 +22,9 @@ struct RunOptions {
   int ticks_per_wait = 1;       // ticks after the start, after each click and in each box
   // The language the game speaks; English takes its catalogue from the folder's en/.
   text::Language language = text::Language::kJapanese;
+  // The game's files wait for the disk when written, as the game's own do; a check that throws
+  // its copies away need not wait.
+  bool saves_wait_for_disk = true;
 };
 
 // What the run leaves besides its transcript and files.
@@ -30,6 +33,9 @@ struct RunSummary {
   std::vector<std::string> tape;  // every change the game made to the toolkit, in order
   int ticks;                      // timer ticks that ran
   std::uint64_t draws;            // random numbers the game drew
+  // Why the last close did not close the main window (its save failed: the error box's text),
+  // or nothing.
+  std::optional<std::string> unclosed;
 };
 
 class Session;
@@ -56,6 +62,8 @@ class Game {
   const state::GameState& game_state();
   // Closes the main window, and so saves, as the end of a script does.
   RunSummary finish(int line);
+  // Why the main window is still open after a close (its save failed), or nothing.
+  std::optional<std::string> why_still_open() const;
 
  private:
   std::unique_ptr<Session> session_;

@@ -1,5 +1,6 @@
 #include "replay/run_command.h"
 
+#include <exception>
 #include <string>
 
 #include "base/file_io.h"
@@ -23,8 +24,13 @@ int run_command(const std::filesystem::path& file, const std::filesystem::path& 
     err << file.string() << ": refused: " << e.what() << "\n";
     return 1;
   }
-  RunVerdict verdict =
-      check_run(run, folder, [&out](const std::string& line) { out << line << '\n'; });
+  RunVerdict verdict;
+  try {
+    verdict = check_run(run, folder, [&out](const std::string& line) { out << line << '\n'; });
+  } catch (const std::exception& e) {
+    err << file.string() << ": the run could not be played: " << e.what() << "\n";
+    return 1;
+  }
   out << verdict_line(verdict) << '\n';
   return verdict.verified ? 0 : 1;
 }

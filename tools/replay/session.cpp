@@ -31,6 +31,7 @@ Session::Session(const std::filesystem::path& folder, std::uint64_t seed,
       platform_(fake_.platform(random_)),
       transcript_(out),
       app_(platform_) {
+  platform_.saves_wait_for_disk = options.saves_wait_for_disk;
   fake_.tape.observer = [this](const headless::Event& event) { transcript_.on_event(event); };
   // The 10 ms timer keeps ticking while a confirmation waits for its answer.
   ui_.while_asking = [this] { tick(); };
@@ -78,6 +79,11 @@ std::size_t Session::close(int line, const std::vector<toolkit::Answer>& answers
   headless::Window& main = *ui_.windows().front();
   if (main.closed()) return answers.size();
   return answered(line, answers, [&main] { main.close(); });
+}
+
+std::optional<std::string> Session::why_still_open() const {
+  if (ui_.windows().front()->closed()) return std::nullopt;
+  return ui_.errors().empty() ? "the main window did not close" : ui_.errors().back();
 }
 
 void Session::language(const Command& command) {

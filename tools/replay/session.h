@@ -40,6 +40,9 @@ class Session {
   // Closes the main window, with the answers for what the close asks; returns how many of them
   // no question took.
   std::size_t close(int line, const std::vector<toolkit::Answer>& answers);
+  // Why the main window is still open after a close: the text of the last error box (its save
+  // failed); nothing once it is closed.
+  std::optional<std::string> why_still_open() const;
   // Notes "language NAME" and switches the game to that language, as the language's key does,
   // unless it speaks it already; throws ScriptError when its catalogue cannot be read.
   void language(const Command& command);
