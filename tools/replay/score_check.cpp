@@ -107,7 +107,7 @@ int verify_score_command(const fs::path& file, const fs::path& folder, std::ostr
                          std::ostream& err) {
   std::string bytes;
   if (base::FileResult read = base::read_file(file, bytes); !read.ok) {
-    err << file.string() << ": cannot read the score file: " << sjis::to_utf8(read.message) << "\n";
+    err << file.string() << ": cannot read the score file: " << read.reason << "\n";
     return 1;
   }
   record::Score score;
