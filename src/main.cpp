@@ -119,7 +119,7 @@ text::Language chosen_language(std::optional<text::Language> asked, qt::UserSett
 std::optional<record::Recorder> start_recording(qt::UserSettings& settings,
                                                 const state::GameFolders& folders,
                                                 std::uint64_t seed, std::string save_sha256) {
-  if (settings.value("record", "enabled") == "false") return std::nullopt;
+  if (!settings.switched_on("record", "enabled", true)) return std::nullopt;
   record::RunHeader header{ZANDORIA_VERSION, seed, std::string(text::name_of(text::language())),
                            std::move(save_sha256),
                            record::data_sha256(folders.data, text::name_of(text::language()))};
