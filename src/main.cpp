@@ -5,8 +5,8 @@
 // `--zoom N`, else at the one the player last chose, kept in the user's settings. The game speaks
 // the language of `--language ja|en`, else the one the player last switched to, else the one the
 // desktop's locale asks for. The signals that ask a program to end close the main window: the
-// game saves, then ends. Each session is recorded as a run file in runs/ beside the save, unless
-// the settings say [record] enabled=false.
+// game saves, then ends; so does the loss of the display. Each session is recorded as a run file
+// in runs/ beside the save, unless the settings turn [record] enabled off.
 
 #include <QApplication>
 #include <QCoreApplication>
@@ -165,6 +165,10 @@ int main(int argc, char** argv) {
                        std::cerr);
   qt::QtUi ui(text::tr("すやりん"));
   ui.set_hurry_on_shift(true);
+  // A logout, a shutdown or kill (SIGTERM), a lost terminal (SIGHUP) or Ctrl+C (SIGINT) closes
+  // the main window as the window manager's close does, without asking, from before the window
+  // shows to the program's end: once the game has saved, more of them change nothing.
+  qt::EndSignals end_signals([&ui] { ui.end_session(); });
   // The sound's notifications reach the game between handlers, never inside one's pauses.
   audio::OpeningSound sound([&ui](std::function<void()> closure) { ui.post(std::move(closure)); });
   toolkit::SleepClock clock(ui.pause_time());
@@ -207,9 +211,6 @@ int main(int argc, char** argv) {
           [&pad_keys](std::string_view button) { pad_keys.press(button); });
       sound.open_soon();
     });
-    // A logout, a shutdown or kill (SIGTERM), a lost terminal (SIGHUP) or Ctrl+C (SIGINT)
-    // closes the main window as the window manager's close does, without asking.
-    qt::EndSignals end_signals([&ui] { ui.end_session(); });
     status = qapp.exec();
     if (recorder) {
       recorder->finish(record::file_sha256(save), random.draws());

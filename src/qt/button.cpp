@@ -55,6 +55,7 @@ QtButton::QtButton(const toolkit::ButtonSpec& spec, QWidget& parent, const QStri
     if (!on_click_) return;
     notes.write("click " + name);
     on_click_();
+    notes.press_over();
   });
   place(*widget_, spec.geometry, spec.visible, spec.name);
 }

@@ -24,6 +24,10 @@ void QtTimer::set_enabled(bool on) {
   }
 }
 
+void QtTimer::tick_now() {
+  if (enabled() && on_tick_) on_tick_();
+}
+
 void QtTimer::pace() {
   int speed = std::max(1, speed_());
   if (speed != paced_speed_) {

@@ -18,6 +18,8 @@ class QtTimer final : public toolkit::Timer {
   void set_speed(std::function<int()> speed) { speed_ = std::move(speed); }
   // The time until the next tick.
   int interval_ms() const { return timer_.interval(); }
+  // Ticks now, outside its pace, when it is on.
+  void tick_now();
 
  private:
   // Sets the interval until the next tick.

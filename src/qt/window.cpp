@@ -257,6 +257,11 @@ void QtWindow::close_for_good() {
   widget_->close();
 }
 
+void QtWindow::close_for_good_at_once() {
+  closing_for_good_ = true;
+  close();
+}
+
 void QtWindow::centre_on_screen() {
   const QRect screen = widget_->screen()->availableGeometry();
   // Until the window has been shown once its frame is not known; the client area stands in.

@@ -10,10 +10,15 @@ xvfb_pid=
 wm_pid=
 game_pid=
 
-# Stops those processes and removes the work folder; for the scripts' exit.
+# Stops those processes and removes the work folder; for the scripts' exit. The game first, and
+# the display once the game has ended (it saves as it ends), so that the game never meets the
+# loss of its display.
 stop_and_remove() {
   local work=$1
-  for pid in $game_pid $wm_pid $xvfb_pid; do kill "$pid" 2> /dev/null || true; done
+  for pid in $game_pid $wm_pid $xvfb_pid; do
+    kill "$pid" 2> /dev/null || true
+    wait "$pid" 2> /dev/null || true
+  done
   rm -rf "$work"
 }
 
