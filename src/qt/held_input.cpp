@@ -177,6 +177,7 @@ void HeldInput::release() {
     std::function<void()> hand_back = std::move(kept_.front());
     kept_.pop_front();
     handing_back_ = true;
+    before_hand_back_();
     hand_back();
     handing_back_ = false;
   }

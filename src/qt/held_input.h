@@ -35,6 +35,8 @@ class HeldInput final : public QObject {
   void release_later();
   // Drops what was kept, which is never handed back: the display that sent it is gone.
   void drop();
+  // Runs before each kept event is handed back.
+  void set_before_hand_back(std::function<void()> before) { before_hand_back_ = std::move(before); }
 
  protected:
   bool eventFilter(QObject* watched, QEvent* event) override;
@@ -47,6 +49,7 @@ class HeldInput final : public QObject {
   void release();
 
   std::function<bool()> pausing_;
+  std::function<void()> before_hand_back_ = [] {};
   std::deque<std::function<void()>> kept_;
   // Whether a kept event is being handed back, with all the handlers it runs.
   bool handing_back_ = false;

@@ -44,6 +44,11 @@ class LivePause final {
   void set_display_lost(std::function<bool()> lost) { display_lost_ = std::move(lost); }
   // Drops the input kept for after the pauses and boxes: the display that sent it is gone.
   void drop_held_input() { held_.drop(); }
+  // Runs before each kept input is handed back, ahead of the check whether its control still
+  // stands there.
+  void set_before_hand_back(std::function<void()> before) {
+    held_.set_before_hand_back(std::move(before));
+  }
   // Tells that a box has closed: the input kept while it was open comes once the handler that
   // opened it has returned.
   void box_closed() { held_.release_later(); }

@@ -41,7 +41,8 @@ QtUi::QtUi(const std::string& sjis_title, QString pictures)
   QApplication::setFont(to_qfont(toolkit::Font{}));
   QApplication::setQuitOnLastWindowClosed(false);
   tooltip_font_ = QToolTip::font();
-  input_notes_.set_on_press_over([this] { tick_after_press(); });
+  input_notes_.set_press_hooks([this] { pay_owed_ticks(); }, [this] { owe_ticks(); });
+  pause_.set_before_hand_back([this] { pay_owed_ticks(); });
   set_display_loss_check(x11_loss_check());
   pause_.set_display_lost([this] { return display_watch_->lost(); });
 }
@@ -51,18 +52,24 @@ void QtUi::set_display_loss_check(std::function<bool()> lost) {
   display_watch_ = std::make_unique<DisplayWatch>(std::move(lost), [this] { display_lost(); });
 }
 
-// As the replay tool plays presses: once a press's handler has returned, every timer that is on
-// ticks, before anything else can come. So the next press finds the caps that the game leaves to
-// the status refresh done (an inn's HP and MP above their maxima), whether the player made the
-// presses apart, held them during a pause to be handed back one after another, or pressed two
-// keys within one tick. Never inside a pause, where no tick may run.
-void QtUi::tick_after_press() {
+// As the replay tool plays presses, each timer that is on ticks between two presses: when the
+// next press comes before a timer's tick since the last one (a press held during a pause and
+// handed back right after the one before, two keys within one tick), the timer ticks first. So
+// a press finds the caps that the game leaves to the status refresh done (an inn's HP and MP
+// above their maxima). Presses made apart meet the ticks as they come.
+void QtUi::owe_ticks() {
+  for (const auto& timer : timers_) timer->owe_tick();
+}
+
+// Never inside a pause, where no tick may run.
+void QtUi::pay_owed_ticks() {
   if (pause_.under_way()) return;
-  for (const auto& timer : timers_) timer->tick_now();
+  for (const auto& timer : timers_) timer->pay_owed_tick();
 }
 
 void QtUi::press_for_screen_reader(QPushButton& button) {
   pause_.post([this, pressed = QPointer<QPushButton>(&button)] {
+    input_notes_.before_press();
     auto* window = pressed ? dynamic_cast<WindowWidget*>(pressed->window()) : nullptr;
     if (window == nullptr || !window->could_click(*pressed)) return;
     wake_();

@@ -97,8 +97,10 @@ class QtUi final : public toolkit::Ui {
   void set_on_language_key(std::function<void()> handler) { on_language_key_ = std::move(handler); }
 
  private:
-  // Every timer that is on ticks once, after a press's handler has returned.
-  void tick_after_press();
+  // After a press's handler has returned, every timer owes a tick, which it pays before the
+  // next press unless it has ticked meanwhile.
+  void owe_ticks();
+  void pay_owed_ticks();
   void zoom_key(int step);
   // Opens the help box over the window (qt/help_box.h): no handler of the game runs for it.
   void show_help(QtWindow& window);

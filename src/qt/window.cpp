@@ -145,6 +145,7 @@ void QtWindow::add_button_key(std::string_view name) {
 }
 
 void QtWindow::press_button_key(std::string_view name) {
+  notes_.before_press();
   if (QPushButton* button = clickable_button(*widget_, name)) {
     notes_.write("# key " + std::string(name));
     button->click();
@@ -243,7 +244,10 @@ bool QtWindow::visible() const {
 }
 
 bool QtWindow::close() {
-  if (main_) notes_.write("close");
+  if (main_) {
+    notes_.before_press();
+    notes_.write("close");
+  }
   const bool agreed = !on_close_ || on_close_();
   if (!agreed && !closing_for_good_) return false;
   widget_->hide();
