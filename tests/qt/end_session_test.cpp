@@ -236,13 +236,15 @@ bool catches(pid_t pid, int signal) {
   return false;
 }
 
-// A copy of the build's game in a folder of its own (where it saves, as a portable copy does).
+// A copy of the build's game in a folder of its own (where it saves, as a portable copy does),
+// without the sessions the build folder's game recorded.
 void copy_game(const fakes::TempFolder& folder) {
   const fs::path built(ZANDORIA_EXECUTABLE);
   fs::copy_file(built, folder.path() / "zandoria");
   for (const char* data : {"dat", "cg"}) {
     fs::copy(built.parent_path() / data, folder.path() / data, fs::copy_options::recursive);
   }
+  fs::remove_all(folder.path() / "dat" / "runs");
 }
 
 // The copy of the game started on Qt's offscreen platform, its settings in config/ and what it

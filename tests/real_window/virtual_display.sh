@@ -48,14 +48,14 @@ start_virtual_display() {
 }
 
 # A copy of the build folder's game in DEST, its files beside it (the English edition's in en/),
-# with a new game's save.
+# with a new game's save and none of the build folder's recorded sessions.
 copy_portable_game() {
   local build=$1 dest=$2
   mkdir -p "$dest"
   cp "$build/zandoria" "$dest/"
   cp -r "$build/dat" "$build/cg" "$build/en" "$dest/"
   cp "$build/new_game/my.dat" "$dest/dat/my.dat"
-  rm -f "$dest/dat/my.dat.bak"
+  rm -rf "$dest/dat/my.dat.bak" "$dest/dat/runs"
 }
 
 # The game's windows are found by their process (the _NET_WM_PID that Qt gives each) and their
