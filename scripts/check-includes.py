@@ -42,7 +42,7 @@ LAYERS = [
      "`story/main_window.h`", {"state", "sound", "base", "toolkit"}, ()),
     (("src/game",), "the `Application`: the game state and both windows, wired together", GAME,
      ()),
-    (("src/qt",), "the toolkit on Qt 6 Widgets", {"toolkit", "base"}, ("Qt",)),
+    (("src/qt",), "the toolkit on Qt 6 Widgets", {"toolkit", "base"}, ("Qt", "GLib", "XCB")),
     (("src/audio",), "the toolkit's sound on SDL2 and FluidSynth", {"toolkit", "base"},
      ("SDL2", "FluidSynth")),
     (("src/pad",), "the game controllers on SDL2, read on a thread of their own", set(),
@@ -96,6 +96,8 @@ LIBRARY_HEADERS = {
     "SDL2": re.compile(r"<SDL[^>]*>"),
     "FluidSynth": re.compile(r"<fluidsynth[^>]*>"),
     "emscripten": re.compile(r"<emscripten[^>]*>"),
+    "GLib": re.compile(r"<glib[^>]*>"),
+    "XCB": re.compile(r"<xcb/[^>]*>"),
 }
 
 # The order in which the table names the folders a row may include.

@@ -21,6 +21,8 @@ run_packages=(
   # input held during a pause goes back through the window system's queue
   # (qpa/qwindowsysteminterface.h)
   qt6-base-private-dev
+  # the loss of the X display is noticed on GLib's main loop, before Qt ends the program
+  libglib2.0-dev libxcb1-dev
   fonts-ipafont-gothic timgm6mb-soundfont
   # scripts/run.sh without a display: a virtual one, the search for the window (xprop of
   # x11-utils tells it from a box) and its screenshot

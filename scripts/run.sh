@@ -27,9 +27,15 @@ export DISPLAY=":${display_number}"
 Xvfb "$DISPLAY" -screen 0 1024x768x24 -nolisten tcp -noreset > /dev/null 2>&1 &
 xvfb_pid=$!
 game_pid=
+# The game first, which saves as it ends, and only then its display: a display that went first
+# would leave the game to notice its loss.
 stop() {
-  if [ -n "$game_pid" ]; then kill "$game_pid" 2> /dev/null || true; fi
+  if [ -n "$game_pid" ]; then
+    kill "$game_pid" 2> /dev/null || true
+    wait "$game_pid" 2> /dev/null || true
+  fi
   kill "$xvfb_pid" 2> /dev/null || true
+  wait "$xvfb_pid" 2> /dev/null || true
 }
 trap stop EXIT
 for _ in $(seq 50); do

@@ -5,8 +5,8 @@
 // `--zoom N`, else at the one the player last chose, kept in the user's settings. The game speaks
 // the language of `--language ja|en`, else the one the player last switched to, else the one the
 // desktop's locale asks for. The signals that ask a program to end close the main window: the
-// game saves, then ends. Each session is recorded as a run file in runs/ beside the save, unless
-// the settings say [record] enabled=false.
+// game saves, then ends; so does the loss of the display. Each session is recorded as a run file
+// in runs/ beside the save, unless the settings turn [record] enabled off.
 
 #include <QApplication>
 #include <QCoreApplication>
@@ -118,7 +118,7 @@ text::Language chosen_language(std::optional<text::Language> asked, qt::UserSett
 // turned recording off.
 void start_recording(std::optional<record::Recorder>& recorder, qt::UserSettings& settings,
                      const state::GameFolders& folders, std::uint64_t seed) {
-  if (settings.value("record", "enabled") == "false") return;
+  if (!settings.switched_on("record", "enabled", true)) return;
   record::StartSave start = record::read_start_save(state::save_file(folders.save));
   record::RunHeader header{ZANDORIA_VERSION, seed, std::string(text::name_of(text::language())),
                            start.sha256,
@@ -167,6 +167,10 @@ int main(int argc, char** argv) {
                        std::cerr);
   qt::QtUi ui(text::tr("すやりん"));
   ui.set_hurry_on_shift(true);
+  // A logout, a shutdown or kill (SIGTERM), a lost terminal (SIGHUP) or Ctrl+C (SIGINT) closes
+  // the main window as the window manager's close does, without asking, from before the window
+  // shows to the program's end: once the game has saved, more of them change nothing.
+  qt::EndSignals end_signals([&ui] { ui.end_session(); });
   // The sound's notifications reach the game between handlers, never inside one's pauses.
   audio::OpeningSound sound([&ui](std::function<void()> closure) { ui.post(std::move(closure)); });
   toolkit::SleepClock clock(ui.pause_time());
@@ -211,9 +215,6 @@ int main(int argc, char** argv) {
           [&pad_keys](std::string_view button) { pad_keys.press(button); });
       sound.open_soon();
     });
-    // A logout, a shutdown or kill (SIGTERM), a lost terminal (SIGHUP) or Ctrl+C (SIGINT)
-    // closes the main window as the window manager's close does, without asking.
-    qt::EndSignals end_signals([&ui] { ui.end_session(); });
     status = qapp.exec();
     if (recorder) {
       recorder->finish(record::file_sha256(save), random.draws());

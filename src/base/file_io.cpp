@@ -47,7 +47,7 @@ constexpr std::string_view kTemporaryLetters = "XXXXXX";
 constexpr int kMaxLinks = 40;
 
 FileResult failure_from_errno() {
-  return FileResult::failure(io_error_text(errno));
+  return io_failure(errno);
 }
 
 // Writes the bytes with write_some, which is given the bytes not written yet and how many were
@@ -170,7 +170,7 @@ FileResult write_in_place(const std::filesystem::path& file, const std::string& 
   if (!fd.valid()) return failure_from_errno();
   struct stat info {};
   if (::fstat(fd.get(), &info) != 0) return failure_from_errno();
-  if (!S_ISREG(info.st_mode)) return FileResult::failure(cannot_open_text());
+  if (!S_ISREG(info.st_mode)) return not_regular_failure();
   std::string_view all = bytes;
   std::size_t last = last_line_start(all);
   if (::ftruncate(fd.get(), 0) != 0 || !write_all_at(fd.get(), all.substr(last), last) ||
@@ -244,14 +244,14 @@ FileResult read_file(const std::filesystem::path& file, std::string& bytes) {
   if (!fd.valid()) return failure_from_errno();
   struct stat info {};
   if (::fstat(fd.get(), &info) != 0) return failure_from_errno();
-  if (!S_ISREG(info.st_mode)) return FileResult::failure(cannot_open_text());
+  if (!S_ISREG(info.st_mode)) return not_regular_failure();
   if (static_cast<std::uintmax_t>(info.st_size) > kMaxReadBytes) {
-    return FileResult::failure(too_large_text());
+    return too_large_failure();
   }
   if (!read_all(fd.get(), bytes)) {
     bool too_large = errno == EFBIG;
     bytes.clear();
-    return FileResult::failure(too_large ? too_large_text() : io_error_text(errno));
+    return too_large ? too_large_failure() : io_failure(errno);
   }
   return FileResult::success();
 }
@@ -259,7 +259,7 @@ FileResult read_file(const std::filesystem::path& file, std::string& bytes) {
 FileResult write_file_atomically(const std::filesystem::path& file, const std::string& bytes,
                                  Durability durability) {
   std::filesystem::path target = link_target(file);
-  if (!absent_or_regular(target)) return FileResult::failure(cannot_open_text());
+  if (!absent_or_regular(target)) return not_regular_failure();
   if (!may_replace(target)) return failure_from_errno();
   std::string temp = temporary_pattern(target);
   mode_t mode = mode_for(target);
@@ -275,7 +275,7 @@ FileResult write_file_atomically(const std::filesystem::path& file, const std::s
   if (!written) {
     int error = errno;
     ::unlink(temp.c_str());
-    return FileResult::failure(io_error_text(error));
+    return io_failure(error);
   }
   sync_folder(target.parent_path(), durability);
   return FileResult::success();
@@ -287,7 +287,7 @@ FileResult copy_to_new_file(const std::filesystem::path& file, const std::filesy
   if (!from.valid()) return failure_from_errno();
   struct stat info {};
   if (::fstat(from.get(), &info) != 0) return failure_from_errno();
-  if (!S_ISREG(info.st_mode)) return FileResult::failure(cannot_open_text());
+  if (!S_ISREG(info.st_mode)) return not_regular_failure();
   std::string temp = temporary_pattern(copy);
   Descriptor to(::mkstemp(temp.data()));
   if (!to.valid()) return failure_from_errno();
@@ -298,7 +298,7 @@ FileResult copy_to_new_file(const std::filesystem::path& file, const std::filesy
   if (!copied) {
     int error = errno;
     ::unlink(temp.c_str());
-    return FileResult::failure(io_error_text(error));
+    return io_failure(error);
   }
   sync_folder(copy.parent_path(), durability);
   return FileResult::success();

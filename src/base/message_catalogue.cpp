@@ -65,11 +65,17 @@ std::optional<MessageCatalogue> read_message_catalogue(std::string_view bytes, s
     return refuse("the catalogue's tables lie outside it");
   }
   MessageCatalogue catalogue;
+  std::size_t taken_bytes = 0;
   for (std::size_t i = 0; i < count; ++i) {
     std::optional<std::string_view> original = reader.string_at(originals + i * kEntryBytes);
     std::optional<std::string_view> translation = reader.string_at(translations + i * kEntryBytes);
     if (!original || !translation) return refuse("a text of the catalogue lies outside it");
     if (original->empty() || translation->empty()) continue;
+    // Checked before anything is copied or converted, so that the work stays within the cap.
+    taken_bytes += original->size() + translation->size();
+    if (taken_bytes > kMaxCatalogueBytes) {
+      return refuse("the catalogue's texts add up to more than its largest size");
+    }
     std::string converted;
     try {
       converted = sjis::from_utf8(*translation);

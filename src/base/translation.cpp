@@ -11,11 +11,17 @@ namespace {
 
 std::atomic<Language> current{Language::kJapanese};
 
+// A catalogue with where it was read, empty when it was not read from a file.
+struct Taken {
+  MessageCatalogue catalogue;
+  std::string source;
+};
+
 // Every catalogue taken stays, so that a text given out of one stays valid; only the last is
-// used.
+// used. One read from a file is kept once: a switch back to it puts it last again.
 struct Catalogues {
   std::mutex mutex;
-  std::list<MessageCatalogue> taken;
+  std::list<Taken> taken;
 };
 
 Catalogues& catalogues() {
@@ -37,10 +43,23 @@ Language other(Language language) {
   return language == Language::kJapanese ? Language::kEnglish : Language::kJapanese;
 }
 
-void use_english_catalogue(MessageCatalogue catalogue) {
+void use_english_catalogue(MessageCatalogue catalogue, std::string source) {
   Catalogues& c = catalogues();
   std::lock_guard lock(c.mutex);
-  c.taken.push_back(std::move(catalogue));
+  c.taken.push_back({std::move(catalogue), std::move(source)});
+}
+
+bool use_kept_english_catalogue(const std::string& source) {
+  if (source.empty()) return false;
+  Catalogues& c = catalogues();
+  std::lock_guard lock(c.mutex);
+  for (auto kept = c.taken.begin(); kept != c.taken.end(); ++kept) {
+    if (kept->source != source) continue;
+    // Moved within the list, so that its texts stay where they were given out.
+    c.taken.splice(c.taken.end(), c.taken, kept);
+    return true;
+  }
+  return false;
 }
 
 void for_each_translation(
@@ -48,7 +67,7 @@ void for_each_translation(
   Catalogues& c = catalogues();
   std::lock_guard lock(c.mutex);
   if (c.taken.empty()) return;
-  for (const auto& [japanese, english] : c.taken.back()) visit(japanese, english);
+  for (const auto& [japanese, english] : c.taken.back().catalogue) visit(japanese, english);
 }
 
 const std::string& tr(const char* japanese) {
@@ -56,8 +75,9 @@ const std::string& tr(const char* japanese) {
     Catalogues& c = catalogues();
     std::lock_guard lock(c.mutex);
     if (!c.taken.empty()) {
-      auto found = c.taken.back().find(japanese);
-      if (found != c.taken.back().end()) return found->second;
+      const MessageCatalogue& in_use = c.taken.back().catalogue;
+      auto found = in_use.find(japanese);
+      if (found != in_use.end()) return found->second;
     }
   }
   return sjis::lit(japanese);

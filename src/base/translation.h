@@ -23,8 +23,12 @@ void set_language(Language language);
 // The other of the two languages.
 Language other(Language language);
 
-// Takes the English catalogue, replacing one taken before.
-void use_english_catalogue(MessageCatalogue catalogue);
+// Takes the English catalogue, replacing one taken before. `source` names where it was read
+// (its file), so that a switch back to it needs no second reading (use_kept_english_catalogue).
+void use_english_catalogue(MessageCatalogue catalogue, std::string source = {});
+// Puts the catalogue taken before from `source` back in use, as it was; false when none was
+// taken from there.
+bool use_kept_english_catalogue(const std::string& source);
 
 // Gives each entry of the English catalogue in use: the Japanese original (UTF-8, valid for the
 // whole run) and its English (Shift-JIS). Nothing before a catalogue is taken.

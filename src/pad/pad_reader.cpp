@@ -8,8 +8,11 @@
 #include <unistd.h>
 
 #include <array>
+#include <atomic>
 #include <cerrno>
 #include <cstdint>
+#include <map>
+#include <mutex>
 #include <vector>
 
 namespace pad {
@@ -35,66 +38,135 @@ void close_pad(int instance) {
 
 }  // namespace
 
-PadReader::PadReader(std::function<void(std::string_view button)> on_press)
-    : on_press_(std::move(on_press)) {
+struct PadReader::Reading {
+  explicit Reading(std::function<void(std::string_view button)> press)
+      : on_press(std::move(press)),
+        wake_fd(::eventfd(0, EFD_CLOEXEC | EFD_NONBLOCK)),
+        watch_fd(::inotify_init1(IN_CLOEXEC | IN_NONBLOCK)) {
+    if (watch_fd >= 0) {
+      ::inotify_add_watch(watch_fd, "/dev/input", IN_CREATE | IN_DELETE | IN_MOVE | IN_ATTRIB);
+    }
+  }
+  ~Reading() {
+    for (int fd : {wake_fd, watch_fd}) {
+      if (fd >= 0) ::close(fd);
+    }
+  }
+  Reading(const Reading&) = delete;
+  Reading& operator=(const Reading&) = delete;
+
+  // The thread: SDL's start, then the reading until stopped, then SDL's end.
+  void run();
+  // False, with the subsystems ended, when the reader went while SDL started.
+  bool started(bool ok);
+  void read_until_stopped();
+  // Lets SDL read, opens and closes pads, tells the presses.
+  void read_events();
+  void stick_moved(int pad, int value);
+  void wake();
+
+  std::function<void(std::string_view button)> on_press;
+  const int wake_fd;
+  const int watch_fd;
+  std::atomic<bool> stopping = false;
+  std::atomic<bool> reading = false;
+  std::atomic<int> pads = 0;
+  // Whether SDL's start has returned, and whether the reader went without waiting for it.
+  std::mutex start_lock;
+  bool start_over = false;
+  bool left = false;
+  // Per pad (SDL's instance id): its device file opened for reading, or -1; and where its left
+  // stick stands: -1 left, 0 in the middle, 1 right.
+  std::map<int, int> device_fds;
+  std::map<int, int> stick;
+};
+
+PadReader::PadReader(std::function<void(std::string_view button)> on_press) {
   // The program's own handlers of SIGINT and SIGTERM stay in place.
   SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
   SDL_SetHint(SDL_HINT_JOYSTICK_HIDAPI, "0");
   SDL_SetHint("SDL_JOYSTICK_DISABLE_UDEV", "1");
-  if (SDL_InitSubSystem(SDL_INIT_GAMECONTROLLER) != 0) return;
-  wake_fd_ = ::eventfd(0, EFD_CLOEXEC | EFD_NONBLOCK);
-  watch_fd_ = ::inotify_init1(IN_CLOEXEC | IN_NONBLOCK);
-  if (watch_fd_ >= 0) {
-    ::inotify_add_watch(watch_fd_, "/dev/input", IN_CREATE | IN_DELETE | IN_MOVE | IN_ATTRIB);
-  }
-  if (wake_fd_ < 0) {
-    SDL_QuitSubSystem(SDL_INIT_GAMECONTROLLER);
+  if (SDL_InitSubSystem(SDL_INIT_EVENTS) != 0) return;
+  reading_ = std::make_shared<Reading>(std::move(on_press));
+  if (reading_->wake_fd < 0) {
+    reading_.reset();
+    SDL_QuitSubSystem(SDL_INIT_EVENTS);
     return;
   }
-  thread_ = std::thread([this] { run(); });
+  thread_ = std::thread([reading = reading_] { reading->run(); });
 }
 
 PadReader::~PadReader() {
-  if (!thread_.joinable()) {
-    if (watch_fd_ >= 0) ::close(watch_fd_);
-    return;
+  if (!reading_) return;
+  {
+    std::lock_guard guard(reading_->start_lock);
+    reading_->stopping = true;
+    if (!reading_->start_over) {
+      reading_->left = true;
+      thread_.detach();
+      return;
+    }
   }
-  stopping_ = true;
-  wake();
+  reading_->wake();
   thread_.join();
-  for (const auto& [instance, fd] : device_fds_) {
-    close_pad(instance);
-    if (fd >= 0) ::close(fd);
-  }
-  ::close(wake_fd_);
-  if (watch_fd_ >= 0) ::close(watch_fd_);
-  SDL_QuitSubSystem(SDL_INIT_GAMECONTROLLER);
+  SDL_QuitSubSystem(SDL_INIT_EVENTS);
+}
+
+bool PadReader::reading() const {
+  return reading_ && reading_->reading;
+}
+
+int PadReader::pads() const {
+  return reading_ ? reading_->pads.load() : 0;
 }
 
 void PadReader::wake() {
-  if (wake_fd_ < 0) return;
-  const std::uint64_t one = 1;
-  // A write fails only when the counter is full, which wakes the thread as well.
-  [[maybe_unused]] const ssize_t written = ::write(wake_fd_, &one, sizeof one);
+  if (reading_) reading_->wake();
 }
 
-void PadReader::run() {
-  read_until_stopped();
+void PadReader::Reading::wake() {
+  const std::uint64_t one = 1;
+  // A write fails only when the counter is full, which wakes the thread as well.
+  [[maybe_unused]] const ssize_t written = ::write(wake_fd, &one, sizeof one);
+}
+
+void PadReader::Reading::run() {
+  if (started(SDL_InitSubSystem(SDL_INIT_GAMECONTROLLER) == 0)) {
+    read_until_stopped();
+    for (const auto& [instance, fd] : device_fds) {
+      close_pad(instance);
+      if (fd >= 0) ::close(fd);
+    }
+    SDL_QuitSubSystem(SDL_INIT_GAMECONTROLLER);
+  }
   // What SDL keeps for this thread (its error text) is freed only by the thread itself.
   SDL_TLSCleanup();
 }
 
-void PadReader::read_until_stopped() {
-  while (!stopping_) {
+bool PadReader::Reading::started(bool ok) {
+  std::lock_guard guard(start_lock);
+  start_over = true;
+  if (left) {
+    // Nobody waits for this thread: it ends what the reader started, the shared part last.
+    if (ok) SDL_QuitSubSystem(SDL_INIT_GAMECONTROLLER);
+    SDL_QuitSubSystem(SDL_INIT_EVENTS);
+    return false;
+  }
+  reading = ok;
+  return ok;
+}
+
+void PadReader::Reading::read_until_stopped() {
+  while (!stopping) {
     read_events();
-    std::vector<pollfd> watched = {{wake_fd_, POLLIN, 0}};
-    if (watch_fd_ >= 0) watched.push_back({watch_fd_, POLLIN, 0});
-    for (const auto& [instance, fd] : device_fds_) {
+    std::vector<pollfd> watched = {{wake_fd, POLLIN, 0}};
+    if (watch_fd >= 0) watched.push_back({watch_fd, POLLIN, 0});
+    for (const auto& [instance, fd] : device_fds) {
       if (fd >= 0) watched.push_back({fd, POLLIN, 0});
     }
     if (::poll(watched.data(), watched.size(), -1) < 0) {
       if (errno == EINTR) continue;
-      return;
+      break;
     }
     for (const pollfd& file : watched) {
       if (file.revents == 0) continue;
@@ -103,16 +175,17 @@ void PadReader::read_until_stopped() {
         continue;
       }
       // A device file that was unplugged: SDL hears of it through /dev/input.
-      for (auto& [instance, fd] : device_fds_) {
+      for (auto& [instance, fd] : device_fds) {
         if (fd != file.fd) continue;
         ::close(fd);
         fd = -1;
       }
     }
   }
+  reading = false;
 }
 
-void PadReader::read_events() {
+void PadReader::Reading::read_events() {
   SDL_Event event;
   while (SDL_PollEvent(&event) == 1) {
     switch (event.type) {
@@ -120,29 +193,29 @@ void PadReader::read_events() {
         SDL_GameController* controller = SDL_GameControllerOpen(event.cdevice.which);
         if (controller == nullptr) break;
         const int instance = SDL_JoystickInstanceID(SDL_GameControllerGetJoystick(controller));
-        if (device_fds_.contains(instance)) break;
+        if (device_fds.contains(instance)) break;
         const char* path = SDL_GameControllerPath(controller);
-        device_fds_[instance] =
+        device_fds[instance] =
             path != nullptr ? ::open(path, O_RDONLY | O_NONBLOCK | O_CLOEXEC) : -1;
-        stick_[instance] = 0;
-        pads_ = static_cast<int>(device_fds_.size());
+        stick[instance] = 0;
+        pads = static_cast<int>(device_fds.size());
         break;
       }
       case SDL_CONTROLLERDEVICEREMOVED: {
         const int instance = event.cdevice.which;
         close_pad(instance);
-        if (auto found = device_fds_.find(instance); found != device_fds_.end()) {
+        if (auto found = device_fds.find(instance); found != device_fds.end()) {
           if (found->second >= 0) ::close(found->second);
-          device_fds_.erase(found);
+          device_fds.erase(found);
         }
-        pads_ = static_cast<int>(device_fds_.size());
-        stick_.erase(instance);
+        pads = static_cast<int>(device_fds.size());
+        stick.erase(instance);
         break;
       }
       case SDL_CONTROLLERBUTTONDOWN:
         if (const char* name = SDL_GameControllerGetStringForButton(
                 static_cast<SDL_GameControllerButton>(event.cbutton.button))) {
-          on_press_(name);
+          on_press(name);
         }
         break;
       case SDL_CONTROLLERAXISMOTION:
@@ -155,8 +228,8 @@ void PadReader::read_events() {
   }
 }
 
-void PadReader::stick_moved(int pad, int value) {
-  int& at = stick_[pad];
+void PadReader::Reading::stick_moved(int pad, int value) {
+  int& at = stick[pad];
   int side = at;
   if (value <= -kPushed) {
     side = -1;
@@ -165,7 +238,7 @@ void PadReader::stick_moved(int pad, int value) {
   } else if (value > -kMiddle && value < kMiddle) {
     side = 0;
   }
-  if (side != 0 && side != at) on_press_(side < 0 ? "dpleft" : "dpright");
+  if (side != 0 && side != at) on_press(side < 0 ? "dpleft" : "dpright");
   at = side;
 }
 

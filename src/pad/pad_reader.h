@@ -8,10 +8,15 @@
 // by watching /dev/input rather than through udev, so that the thread wakes exactly when SDL has
 // something to read. The left stick pushed left or right past the half presses "dpleft" or
 // "dpright"; it must come back near the middle before it presses again.
+//
+// SDL's start of the game controllers opens the files the environment names (SDL_JOYSTICK_DEVICE,
+// SDL_GAMECONTROLLERCONFIG_FILE, ...), and an open can wait for ever (a named pipe with no
+// writer). So it runs on the reader's thread, never on the one that makes the reader. SDL's
+// event subsystem, which every part of SDL shares, is started first on the constructing thread,
+// so that the sound, starting or ending its own part of SDL meanwhile, never starts or ends it.
 
-#include <atomic>
 #include <functional>
-#include <map>
+#include <memory>
 #include <string_view>
 #include <thread>
 
@@ -19,37 +24,29 @@ namespace pad {
 
 class PadReader {
  public:
-  // Starts SDL's game-controller subsystem (beside the sound's, which it leaves alone) and the
-  // thread; `on_press` runs on that thread with SDL's name of each button pressed ("a",
-  // "dpleft"). Without the subsystem (no SDL joystick support) nothing is read.
+  // Starts SDL's event subsystem (beside the sound's part of SDL, which it leaves alone) and the
+  // thread, which starts the game-controller subsystem; `on_press` runs on that thread with SDL's
+  // name of each button pressed ("a", "dpleft"). Without the subsystems (no SDL joystick
+  // support) nothing is read.
   explicit PadReader(std::function<void(std::string_view button)> on_press);
-  // Stops the thread, closes the pads and quits the subsystem.
+  // Stops the thread, closes the pads and quits the subsystems; never waits for SDL's start: a
+  // start that has not returned is left to end them itself once it does, without a press.
   ~PadReader();
   PadReader(const PadReader&) = delete;
   PadReader& operator=(const PadReader&) = delete;
 
-  bool reading() const { return thread_.joinable(); }
+  // Whether SDL's start has succeeded and the thread reads the pads.
+  bool reading() const;
   // How many pads are open.
-  int pads() const { return pads_; }
+  int pads() const;
   // Makes the thread let SDL read now: for a pad without a device file (SDL's virtual ones).
   void wake();
 
  private:
-  void run();
-  void read_until_stopped();
-  // Lets SDL read, opens and closes pads, tells the presses.
-  void read_events();
-  void stick_moved(int pad, int value);
+  // What the thread uses, shared with it so that a thread left in SDL's start outlives the reader.
+  struct Reading;
 
-  std::function<void(std::string_view button)> on_press_;
-  int wake_fd_ = -1;
-  int watch_fd_ = -1;
-  std::atomic<bool> stopping_ = false;
-  std::atomic<int> pads_ = 0;
-  // Per pad (SDL's instance id): its device file opened for reading, or -1; and where its left
-  // stick stands: -1 left, 0 in the middle, 1 right.
-  std::map<int, int> device_fds_;
-  std::map<int, int> stick_;
+  std::shared_ptr<Reading> reading_;
   std::thread thread_;
 };
 

@@ -53,8 +53,10 @@ QtButton::QtButton(const toolkit::ButtonSpec& spec, QWidget& parent, const QStri
   widget_->setAutoDefault(false);
   QObject::connect(widget_, &QPushButton::clicked, [this, &notes, name = spec.name] {
     if (!on_click_) return;
+    notes.before_press();
     notes.write("click " + name);
     on_click_();
+    notes.press_over();
   });
   place(*widget_, spec.geometry, spec.visible, spec.name);
 }

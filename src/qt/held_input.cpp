@@ -10,6 +10,8 @@
 #include <QWidget>
 #include <QWindow>
 
+#include "qt/keys.h"
+
 namespace qt {
 
 namespace {
@@ -26,6 +28,21 @@ QWidget* control_under(QWindow& window, const QPointF& point) {
     return control != nullptr && control->isEnabled() ? control : nullptr;
   }
   return nullptr;
+}
+
+// The language's key (qt/keys.h) is no input of the game: it switches at once, during a pause
+// too, and is never kept.
+bool is_language_key(const QEvent& event) {
+  switch (event.type()) {
+    case QEvent::ShortcutOverride:
+    case QEvent::KeyPress:
+    case QEvent::KeyRelease: {
+      const auto& key = static_cast<const QKeyEvent&>(event);
+      return key.key() == kLanguageKey && key.modifiers() == kLanguageModifier;
+    }
+    default:
+      return false;
+  }
 }
 
 bool is_held_type(QEvent::Type type) {
@@ -58,6 +75,11 @@ void HeldInput::release_later() {
       this, [this] { release(); }, Qt::QueuedConnection);
 }
 
+void HeldInput::drop() {
+  kept_.clear();
+  pressed_ = Qt::NoButton;
+}
+
 bool HeldInput::holding() const {
   if (pausing_()) return true;
   if (handing_back_ || QApplication::activeModalWidget() != nullptr) return false;
@@ -65,6 +87,7 @@ bool HeldInput::holding() const {
 }
 
 bool HeldInput::eventFilter(QObject* watched, QEvent* event) {
+  if (is_language_key(*event)) return false;
   if (event->type() == QEvent::ShortcutOverride) {
     // No shortcut acts on a key that is kept: the key goes on to its window, and is kept there.
     if (!holding()) return false;
@@ -154,6 +177,7 @@ void HeldInput::release() {
     std::function<void()> hand_back = std::move(kept_.front());
     kept_.pop_front();
     handing_back_ = true;
+    before_hand_back_();
     hand_back();
     handing_back_ = false;
   }

@@ -4,7 +4,8 @@
 // once: input left there stays until something else wakes the event loop. What is kept:
 //   - a mouse button's press, aimed when it is made at the control then under the pointer,
 //     visible and enabled; a press where there is none is dropped, and so is its release;
-//   - a key, which acts through the bindings it meets when it is handled;
+//   - a key, which acts through the bindings it meets when it is handled; but the language's
+//     key, which switches the language at once (it is no input of the game);
 //   - a window's close box.
 // Once no pause runs and no box is open, what was kept is handed to Qt again in order, each
 // after the handler of the one before has returned: a press only when the control it was aimed
@@ -32,6 +33,10 @@ class HeldInput final : public QObject {
   // Hands what was kept back to Qt at the event loop's next turn, unless a pause runs or a box
   // is open then: the end of the pause or of the box calls this again.
   void release_later();
+  // Drops what was kept, which is never handed back: the display that sent it is gone.
+  void drop();
+  // Runs before each kept event is handed back.
+  void set_before_hand_back(std::function<void()> before) { before_hand_back_ = std::move(before); }
 
  protected:
   bool eventFilter(QObject* watched, QEvent* event) override;
@@ -44,6 +49,7 @@ class HeldInput final : public QObject {
   void release();
 
   std::function<bool()> pausing_;
+  std::function<void()> before_hand_back_ = [] {};
   std::deque<std::function<void()>> kept_;
   // Whether a kept event is being handed back, with all the handlers it runs.
   bool handing_back_ = false;

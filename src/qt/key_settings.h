@@ -5,7 +5,8 @@
 // (walk_forward=Right, ok=Return Enter). In the section [pad], one entry per pad button by the
 // name of toolkit/pad_buttons.h (a=Z Return), whose value is the keys it stands for. An entry
 // whose value names something that is no key, or no key at all, is said on the warnings stream,
-// and the button keeps its default.
+// and the button keeps its default; so is an entry of [keys] that takes a key the windows keep
+// for themselves (qt::own_keys: the zoom keys, F1, Ctrl+L). A pad's button may stand for those.
 
 #include <functional>
 #include <optional>

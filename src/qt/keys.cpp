@@ -71,6 +71,14 @@ QString keys_of_button_text(std::string_view button) {
   return shown.join(QStringLiteral(", "));
 }
 
+std::vector<QKeyCombination> own_keys() {
+  std::vector<QKeyCombination> keys = {QKeyCombination(kHelpKey),
+                                       QKeyCombination(kHurryModifier, kHelpKey),
+                                       QKeyCombination(kLanguageModifier, kLanguageKey)};
+  for (const ZoomKey& zoom_key : kZoomKeys) keys.emplace_back(kZoomModifier, zoom_key.key);
+  return keys;
+}
+
 QKeySequence button_key(std::string_view name) {
   return QKeySequence::fromString(QString::fromUtf8(name.data(), std::ssize(name)),
                                   QKeySequence::PortableText);

@@ -8,6 +8,7 @@
 #include <QWidget>
 #include <Qt>
 #include <string_view>
+#include <vector>
 
 namespace qt {
 
@@ -31,6 +32,10 @@ constexpr Qt::KeyboardModifier kLanguageModifier = Qt::ControlModifier;
 constexpr Qt::Key kLanguageKey = Qt::Key_L;
 // The language's key as the player reads it ("Ctrl+L").
 QString language_key_text();
+
+// The keys the windows bind for themselves: the zoom keys, the help's (with the hurry modifier
+// too) and the language's. No button may take one: two bindings of one key leave both dead.
+std::vector<QKeyCombination> own_keys();
 
 // The key of toolkit/button_keys.h's name; held with kHurryModifier it presses its button too.
 QKeySequence button_key(std::string_view name);

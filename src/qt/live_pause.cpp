@@ -54,7 +54,7 @@ void LivePause::until(TimePoint end) {
 void LivePause::until(TimePoint end, const std::function<bool()>& done) {
   ++depth_;
   // What waits already is handled even when the pause is over at once.
-  QCoreApplication::processEvents(kAllButTimers);
+  if (!display_lost_()) QCoreApplication::processEvents(kAllButTimers);
   serve_until(end, done);
   --depth_;
   if (depth_ > 0) return;
@@ -70,17 +70,18 @@ void LivePause::until(TimePoint end, const std::function<bool()>& done) {
 
 void LivePause::serve_until(TimePoint end, const std::function<bool()>& done) {
   using Clock = std::chrono::steady_clock;
+  auto serving = [this] { return !display_lost_(); };
   if (alarm_ < 0) {
     while (!done() && Clock::now() < end) {
       std::this_thread::sleep_until(std::min(end, Clock::now() + kSleepSlice));
-      QCoreApplication::processEvents(kAllButTimers);
+      if (serving()) QCoreApplication::processEvents(kAllButTimers);
     }
     return;
   }
   // A pause inside this one sets the alarm for its own end; the outer end is set again after.
   TimePoint outer_end = std::exchange(alarm_end_, end);
   set_alarm(end);
-  while (!done() && Clock::now() < end) {
+  while (!done() && Clock::now() < end && serving()) {
     QCoreApplication::processEvents(kAllButTimers | QEventLoop::WaitForMoreEvents);
   }
   alarm_end_ = outer_end;
@@ -89,6 +90,8 @@ void LivePause::serve_until(TimePoint end, const std::function<bool()>& done) {
   } else {
     clear_alarm();
   }
+  // Without the display there is nothing to serve: the rest of the pause passes asleep.
+  if (!done()) std::this_thread::sleep_until(end);
 }
 
 void LivePause::post(std::function<void()> closure) {

@@ -39,6 +39,16 @@ class LivePause final {
   // the order of posting. Safe to call from any thread.
   void post(std::function<void()> closure);
   bool under_way() const { return depth_ > 0; }
+  // Tells whether the display is gone (qt/display_watch.h): from then on a pause serves nothing
+  // and sleeps to its end, and the handler goes on without the display.
+  void set_display_lost(std::function<bool()> lost) { display_lost_ = std::move(lost); }
+  // Drops the input kept for after the pauses and boxes: the display that sent it is gone.
+  void drop_held_input() { held_.drop(); }
+  // Runs before each kept input is handed back, ahead of the check whether its control still
+  // stands there.
+  void set_before_hand_back(std::function<void()> before) {
+    held_.set_before_hand_back(std::move(before));
+  }
   // Tells that a box has closed: the input kept while it was open comes once the handler that
   // opened it has returned.
   void box_closed() { held_.release_later(); }
@@ -59,6 +69,7 @@ class LivePause final {
   // The end the alarm is set for: the innermost pause's.
   TimePoint alarm_end_{};
   int depth_ = 0;
+  std::function<bool()> display_lost_ = [] { return false; };
   HeldInput held_{[this] { return under_way(); }};
   std::mutex posted_lock_;
   std::deque<std::function<void()>> posted_;

@@ -1,6 +1,7 @@
 #include "qt/qt_ui.h"
 
 #include <QApplication>
+#include <QDialog>
 #include <QPointer>
 #include <QPushButton>
 #include <QStyle>
@@ -40,10 +41,35 @@ QtUi::QtUi(const std::string& sjis_title, QString pictures)
   QApplication::setFont(to_qfont(toolkit::Font{}));
   QApplication::setQuitOnLastWindowClosed(false);
   tooltip_font_ = QToolTip::font();
+  input_notes_.set_press_hooks([this] { pay_owed_ticks(); }, [this] { owe_ticks(); });
+  pause_.set_before_hand_back([this] { pay_owed_ticks(); });
+  set_display_loss_check(x11_loss_check());
+  pause_.set_display_lost([this] { return display_watch_->lost(); });
+}
+
+void QtUi::set_display_loss_check(std::function<bool()> lost) {
+  display_watch_.reset();
+  display_watch_ = std::make_unique<DisplayWatch>(std::move(lost), [this] { display_lost(); });
+}
+
+// As the replay tool plays presses, each timer that is on ticks between two presses: when the
+// next press comes before a timer's tick since the last one (a press held during a pause and
+// handed back right after the one before, two keys within one tick), the timer ticks first. So
+// a press finds the caps that the game leaves to the status refresh done (an inn's HP and MP
+// above their maxima). Presses made apart meet the ticks as they come.
+void QtUi::owe_ticks() {
+  for (const auto& timer : timers_) timer->owe_tick();
+}
+
+// Never inside a pause, where no tick may run.
+void QtUi::pay_owed_ticks() {
+  if (pause_.under_way()) return;
+  for (const auto& timer : timers_) timer->pay_owed_tick();
 }
 
 void QtUi::press_for_screen_reader(QPushButton& button) {
   pause_.post([this, pressed = QPointer<QPushButton>(&button)] {
+    input_notes_.before_press();
     auto* window = pressed ? dynamic_cast<WindowWidget*>(pressed->window()) : nullptr;
     if (window == nullptr || !window->could_click(*pressed)) return;
     wake_();
@@ -200,13 +226,44 @@ void QtUi::close_for_good() {
   windows_.front()->close_for_good();
 }
 
+// Runs at every turn of every event loop once the display is gone, and makes the game end
+// without one: the turn inside a pause does nothing (the pause stops serving), and each other
+// turn takes the next step, so that no loop turns in vain.
+void QtUi::display_lost() {
+  if (!display_gone_) {
+    display_gone_ = true;
+    ending_ = true;
+    std::fputs("zandoria: the connection to the display broke; the game saves and ends\n", stderr);
+    // What the display sent during a pause never reached the game, nor its recording: it goes
+    // with the display, and cannot hold the close back.
+    pause_.drop_held_input();
+  }
+  if (pause_.under_way()) return;
+  // Neither the box nor the window waits for a close event: it would first hand out what the
+  // window system queued before the loss.
+  if (auto* box = qobject_cast<QDialog*>(QApplication::activeModalWidget())) {
+    box->reject();
+    return;
+  }
+  if (ended_ || windows_.empty()) {
+    QCoreApplication::exit(1);
+    return;
+  }
+  ended_ = true;
+  windows_.front()->close_for_good_at_once();
+}
+
 void QtUi::after_box() {
   if (ending_ && !ended_) post([this] { close_for_good(); });
 }
 
+// The game's texts keep the half-width katakana of their Shift-JIS days (ﾌｧｲﾙ); a terminal reads
+// them in their usual full-width forms (ファイル).
 void QtUi::write_message(const std::string& sjis_text) const {
-  std::fprintf(stderr, "zandoria: %s\n",
-               display_text(sjis_text).replace(QChar(u'\n'), QChar(u' ')).toUtf8().constData());
+  const QString text = display_text(sjis_text)
+                           .replace(QChar(u'\n'), QChar(u' '))
+                           .normalized(QString::NormalizationForm_KC);
+  std::fprintf(stderr, "zandoria: %s\n", text.toUtf8().constData());
 }
 
 QWidget* QtUi::box_owner() const {

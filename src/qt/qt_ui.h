@@ -11,6 +11,7 @@
 #include <string>
 #include <vector>
 
+#include "qt/display_watch.h"
 #include "qt/first_frame.h"
 #include "qt/input_notes.h"
 #include "qt/input_watch.h"
@@ -72,6 +73,13 @@ class QtUi final : public toolkit::Ui {
   // question answers no at once, and a message's text goes to standard error.
   void end_session();
 
+  // What tells the display's loss (qt/display_watch.h): the X connection's failure unless a
+  // test gives its own. Once it is lost the game ends as end_session() ends it, without waiting
+  // for a turn of the event loop that the display's input would bring: a pause serves nothing
+  // and sleeps to its end, a box open closes as its close box would, and once no handler runs
+  // the main window closes for good.
+  void set_display_loss_check(std::function<bool()> lost);
+
   // Receives, as lines of the replay tool's script, every press, answer and close that reaches
   // the game (qt/input_notes.h).
   void set_on_input(std::function<void(const std::string& line)> writer) {
@@ -89,6 +97,10 @@ class QtUi final : public toolkit::Ui {
   void set_on_language_key(std::function<void()> handler) { on_language_key_ = std::move(handler); }
 
  private:
+  // After a press's handler has returned, every timer owes a tick, which it pays before the
+  // next press unless it has ticked meanwhile.
+  void owe_ticks();
+  void pay_owed_ticks();
   void zoom_key(int step);
   // Opens the help box over the window (qt/help_box.h): no handler of the game runs for it.
   void show_help(QtWindow& window);
@@ -97,9 +109,12 @@ class QtUi final : public toolkit::Ui {
   void press_for_screen_reader(QPushButton& button);
   // The step of end_session that waits for no handler to run.
   void close_for_good();
+  // What each turn of an event loop does once the display is gone.
+  void display_lost();
   // What a box does once closed while the game ends: the close it held comes next.
   void after_box();
-  // A message of a box while the game ends: on standard error.
+  // A message of a box while the game ends: on standard error, its half-width katakana in their
+  // full-width forms.
   void write_message(const std::string& sjis_text) const;
 
   // The window the boxes belong to: the active one, else the first one shown.
@@ -122,9 +137,11 @@ class QtUi final : public toolkit::Ui {
   std::function<void(int zoom)> on_zoom_chosen_;
   std::function<void()> on_language_key_;
   std::unique_ptr<FirstFrame> first_frame_;
-  // The game ends (end_session); the main window closed for good.
+  // The game ends (end_session, or the display is gone); the main window closed for good.
   bool ending_ = false;
   bool ended_ = false;
+  bool display_gone_ = false;
+  std::unique_ptr<DisplayWatch> display_watch_;
 };
 
 }  // namespace qt

@@ -96,6 +96,18 @@ std::string text_with_setting(const std::string& text, std::string_view section,
   return result;
 }
 
+std::optional<bool> switch_value(std::string_view value) {
+  std::string lower;
+  for (char c : value) lower += static_cast<char>(c >= 'A' && c <= 'Z' ? c - 'A' + 'a' : c);
+  for (std::string_view on : {"true", "yes", "on", "1"}) {
+    if (lower == on) return true;
+  }
+  for (std::string_view off : {"false", "no", "off", "0"}) {
+    if (lower == off) return false;
+  }
+  return std::nullopt;
+}
+
 std::optional<int> zoom_in_settings(const std::string& text) {
   const std::optional<std::string> value = setting_in_text(text, "window", "zoom");
   if (!value) return std::nullopt;

@@ -18,6 +18,10 @@ std::optional<std::string> setting_in_text(const std::string& text, std::string_
 std::string text_with_setting(const std::string& text, std::string_view section,
                               std::string_view key, std::string_view value);
 
+// The value of an entry that turns something on or off, in any case: true for "true", "yes",
+// "on" and "1", false for "false", "no", "off" and "0"; nothing for any other.
+std::optional<bool> switch_value(std::string_view value);
+
 // The zoom the text keeps, key zoom of [window], when it is a whole number.
 std::optional<int> zoom_in_settings(const std::string& text);
 std::string settings_with_zoom(const std::string& text, int zoom);

@@ -1,6 +1,7 @@
 #include "qt/timer.h"
 
 #include <algorithm>
+#include <utility>
 
 namespace qt {
 
@@ -9,6 +10,7 @@ QtTimer::QtTimer(int interval_ms, bool enabled, std::function<void()> on_tick)
   timer_.setInterval(interval_ms);
   QObject::connect(&timer_, &QTimer::timeout, [this] {
     if (speed_) pace();
+    owed_tick_ = false;
     if (on_tick_) on_tick_();
   });
   set_enabled(enabled);
@@ -22,6 +24,11 @@ void QtTimer::set_enabled(bool on) {
   } else {
     timer_.stop();
   }
+}
+
+void QtTimer::pay_owed_tick() {
+  if (!std::exchange(owed_tick_, false)) return;
+  if (enabled() && on_tick_) on_tick_();
 }
 
 void QtTimer::pace() {

@@ -18,6 +18,10 @@ class QtTimer final : public toolkit::Timer {
   void set_speed(std::function<int()> speed) { speed_ = std::move(speed); }
   // The time until the next tick.
   int interval_ms() const { return timer_.interval(); }
+  // After a press: the timer owes a tick until its next one.
+  void owe_tick() { owed_tick_ = true; }
+  // Ticks now, outside its pace, when it owes a tick and is on.
+  void pay_owed_tick();
 
  private:
   // Sets the interval until the next tick.
@@ -29,6 +33,7 @@ class QtTimer final : public toolkit::Timer {
   std::function<int()> speed_;
   int paced_speed_ = 1;
   int owed_ = 0;  // the shortened intervals' fractions not yet taken, in ms / paced_speed_
+  bool owed_tick_ = false;
 };
 
 }  // namespace qt

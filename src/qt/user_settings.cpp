@@ -8,7 +8,6 @@
 #include <utility>
 
 #include "base/file_io.h"
-#include "base/sjis.h"
 #include "qt/settings_text.h"
 
 namespace qt {
@@ -52,8 +51,18 @@ void UserSettings::remember(std::string_view section, std::string_view key,
   base::FileResult written =
       base::write_file_atomically(file_, text_with_setting(*text, section, key, value));
   if (!written.ok) {
-    warn("cannot be written (" + sjis::to_utf8(written.message) + "): the settings are not kept");
+    warn("cannot be written (" + written.reason + "): the settings are not kept");
   }
+}
+
+bool UserSettings::switched_on(std::string_view section, std::string_view key, bool by_default) {
+  const std::optional<std::string> chosen = value(section, key);
+  if (!chosen) return by_default;
+  if (std::optional<bool> on = switch_value(*chosen)) return *on;
+  warnings_ << "zandoria: the setting [" << section << "] " << key << "=" << *chosen
+            << " is neither true nor false (nor yes, no, on, off, 1, 0); the default, "
+            << (by_default ? "true" : "false") << ", is kept\n";
+  return by_default;
 }
 
 std::optional<int> UserSettings::zoom() {
@@ -79,7 +88,7 @@ std::optional<std::string> UserSettings::read_text() {
   if (size <= kMaxSettingsBytes) {
     base::FileResult read = base::read_file(file_, text);
     if (!read.ok) {
-      warn("cannot be read (" + sjis::to_utf8(read.message) + ")" + left_alone);
+      warn("cannot be read (" + read.reason + ")" + left_alone);
       return std::nullopt;
     }
   }

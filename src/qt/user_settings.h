@@ -35,6 +35,11 @@ class UserSettings {
   std::optional<std::string> value(std::string_view section, std::string_view key);
   void remember(std::string_view section, std::string_view key, std::string_view value);
 
+  // Whether section/key turns its thing on (qt::switch_value's spellings); `by_default` when no
+  // value is kept, and when the value is none of those spellings, which is said on the warnings
+  // stream.
+  bool switched_on(std::string_view section, std::string_view key, bool by_default);
+
   // The remembered zoom, key window/zoom, when it is a whole number.
   std::optional<int> zoom();
   void remember_zoom(int zoom);

@@ -145,6 +145,7 @@ void QtWindow::add_button_key(std::string_view name) {
 }
 
 void QtWindow::press_button_key(std::string_view name) {
+  notes_.before_press();
   if (QPushButton* button = clickable_button(*widget_, name)) {
     notes_.write("# key " + std::string(name));
     button->click();
@@ -243,7 +244,10 @@ bool QtWindow::visible() const {
 }
 
 bool QtWindow::close() {
-  if (main_) notes_.write("close");
+  if (main_) {
+    notes_.before_press();
+    notes_.write("close");
+  }
   const bool agreed = !on_close_ || on_close_();
   if (!agreed && !closing_for_good_) return false;
   widget_->hide();
@@ -255,6 +259,11 @@ bool QtWindow::close() {
 void QtWindow::close_for_good() {
   closing_for_good_ = true;
   widget_->close();
+}
+
+void QtWindow::close_for_good_at_once() {
+  closing_for_good_ = true;
+  close();
 }
 
 void QtWindow::centre_on_screen() {

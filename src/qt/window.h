@@ -70,6 +70,9 @@ class QtWindow final : public toolkit::Window, public QtContainer {
   // window's saves the game) and the window closes whatever it answers. The main window ends the
   // program with status 0 when the handler agreed, else 1.
   void close_for_good();
+  // The same at once, without a close event of the window system, which would first hand out
+  // what the window system has queued: for when the display is gone.
+  void close_for_good_at_once();
   void set_on_close(std::function<bool()> handler) override { on_close_ = std::move(handler); }
   void retranslate(const toolkit::Retranslation& retranslation) override;
   WindowWidget& widget() const { return *widget_; }

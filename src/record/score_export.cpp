@@ -6,7 +6,6 @@
 #include "base/file_io.h"
 #include "base/folder_lock.h"
 #include "base/sha256.h"
-#include "base/sjis.h"
 #include "record/run_folder.h"
 #include "record/score_file.h"
 #include "record/session_chain.h"
@@ -78,7 +77,7 @@ Export export_score(const ScoreSources& sources, const fs::path& file) {
   Score score;
   if (base::FileResult read = base::read_file(sources.submission_file, score.submission);
       !read.ok) {
-    return {false, sources.submission_file.string() + ": " + sjis::to_utf8(read.message)};
+    return {false, sources.submission_file.string() + ": " + read.reason};
   }
   const fs::path runs = runs_folder(sources.save_folder);
   Chain chain;
@@ -98,7 +97,7 @@ Export export_score(const ScoreSources& sources, const fs::path& file) {
   score.runs = std::move(chain.runs);
   if (base::FileResult written = base::write_file_atomically(file, score_text(score));
       !written.ok) {
-    return {false, file.string() + ": " + sjis::to_utf8(written.message)};
+    return {false, file.string() + ": " + written.reason};
   }
   std::string names = chain.files.front().filename().string();
   if (chain.files.size() > 1) names += " to " + chain.files.back().filename().string();

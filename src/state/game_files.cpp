@@ -125,7 +125,7 @@ base::FileResult GameFiles::provide_first_save() {
   }
   std::error_code error;
   std::filesystem::create_directories(save_folder_, error);
-  if (error) return base::FileResult::failure(base::io_error_text(error.value()));
+  if (error) return base::io_failure(error.value());
   return base::copy_to_new_file(dat_file(data_folder_, "my.dat"), file, durability_);
 }
 

@@ -1,6 +1,6 @@
 #pragma once
 // Puts the game into a language: English takes its catalogue from the data folder
-// (en/messages.mo) first.
+// (en/messages.mo) first, read once and kept for the switches that come back to it.
 
 #include <filesystem>
 #include <optional>

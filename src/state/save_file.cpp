@@ -56,7 +56,7 @@ class LineReader {
     if (auto value = in_.read_number()) {
       field = *value;
     } else {
-      result_ = base::FileResult::failure(base::not_a_number_text());
+      result_ = base::not_a_number_failure();
     }
   }
   void byte(std::uint8_t& field) {

@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "base/file_io.h"
+#include "base/sjis.h"
 #include "base/translation.h"
 #include "state/data_files.h"
 #include "state/paths.h"
@@ -41,7 +42,9 @@ base::FileResult load_chapter(const std::filesystem::path& base, int n, StoryLin
   StoryLines read_lines = read_story_lines(bytes);
   if (std::optional<int> line = first_overlong_text(read_lines)) {
     return base::FileResult::failure(
-        text::tr("%1の%2行目の文章が長すぎます", {chapter_file_name(n), std::to_string(*line)}));
+        text::tr("%1の%2行目の文章が長すぎます", {chapter_file_name(n), std::to_string(*line)}),
+        "line " + std::to_string(*line) + " of " + sjis::to_utf8(chapter_file_name(n)) +
+            " holds a text longer than the story window can show");
   }
   lines = std::move(read_lines);
   return read;

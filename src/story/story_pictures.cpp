@@ -53,8 +53,7 @@ bool TForm2::load_picture(toolkit::Picture& holder, const std::string& file) {
   std::filesystem::path path = state::cg_file(platform_.base_dir, file);
   bool refused = !state::is_plain_file_name(file);
   if (!refused && holder.load(path)) return true;
-  platform_.ui.error_box(
-      base::error_box_text(base::FileResult::failure(picture_error_text(path, refused))));
+  platform_.ui.error_box(picture_error_text(path, refused) + ".");
   return false;
 }
 

@@ -9,6 +9,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <cerrno>
 #include <filesystem>
 #include <iterator>
 #include <string>
@@ -214,6 +215,37 @@ TEST(FileIo, ACopyKilledMidwayLeavesNoPartOfOne) {
   EXPECT_FALSE(fs::exists(folder.path() / "copy"));
   base::remove_leftover_temporaries({folder.path() / "copy"});
   EXPECT_EQ(std::distance(fs::directory_iterator(folder.path()), fs::directory_iterator()), 1);
+}
+
+// Each failure carries the player's text for the box, in the game's Shift-JIS forms, and what
+// went wrong in plain English for standard error.
+TEST(FileError, EachFailureTellsThePlayerInTheGamesTextsAndStandardErrorInEnglish) {
+  fakes::TempFolder folder;
+  ASSERT_EQ(::mkfifo((folder.path() / "fifo").c_str(), 0644), 0);
+  folder.write("huge.dat", "");
+  fs::resize_file(folder.path() / "huge.dat", base::kMaxReadBytes + 1);
+  std::string bytes;
+  struct Case {
+    base::FileResult failure;
+    const char* message;
+    const char* reason;
+  };
+  const Case cases[] = {
+      {base::read_file(folder.path() / "missing", bytes), "ﾌｧｲﾙが見つかりません", "no such file"},
+      {base::read_file(folder.path() / "fifo", bytes), "ﾌｧｲﾙを開けません", "not a regular file"},
+      {base::read_file(folder.path() / "huge.dat", bytes), "ﾌｧｲﾙが大きすぎます",
+       "too large for a file of the game"},
+      {base::io_failure(EACCES), "ﾌｧｲﾙへのｱｸｾｽが拒否されました", "access denied"},
+      {base::io_failure(ENOSPC), "ﾃﾞｨｽｸに空きがありません", "no space left on the disk"},
+      {base::io_failure(EMFILE), "ﾌｧｲﾙの入出力ｴﾗｰです", "input/output error (EMFILE)"},
+      {base::not_a_number_failure(), "入力値が数値ではありません",
+       "a line that holds a number holds none"},
+  };
+  for (const Case& c : cases) {
+    EXPECT_FALSE(c.failure.ok) << c.reason;
+    EXPECT_EQ(sjis::to_utf8(c.failure.message), c.message);
+    EXPECT_EQ(c.failure.reason, c.reason);
+  }
 }
 
 }  // namespace

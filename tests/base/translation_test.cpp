@@ -98,6 +98,30 @@ TEST(MessageCatalogue, RefusesADamagedFileWithItsReason) {
   }
 }
 
+// Entries whose texts all point into one long string, each at a part of it further on: a file
+// of 64 KiB whose texts would add up to 8 MiB is refused before anything is copied.
+TEST(MessageCatalogue, RefusesEntriesThatAddUpToMoreThanTheLargestCatalogue) {
+  constexpr std::size_t kEntryCount = 64, kShared = 64 * 1024;
+  const std::size_t shared_at = 20 + 16 * kEntryCount;
+  std::string bytes(shared_at, '\0');
+  put_word(bytes, 0, 0x950412de, false);
+  put_word(bytes, 8, kEntryCount, false);
+  put_word(bytes, 12, 20, false);
+  put_word(bytes, 16, static_cast<std::uint32_t>(20 + 8 * kEntryCount), false);
+  for (std::size_t table = 0; table < 2; ++table) {
+    for (std::size_t i = 0; i < kEntryCount; ++i) {
+      const std::size_t entry = 20 + 8 * (table * kEntryCount + i);
+      put_word(bytes, entry, static_cast<std::uint32_t>(kShared - i), false);
+      put_word(bytes, entry + 4, static_cast<std::uint32_t>(shared_at + i), false);
+    }
+  }
+  bytes += std::string(kShared, 'a') + '\0';
+  ASSERT_LE(bytes.size(), text::kMaxCatalogueBytes);
+  std::string error;
+  EXPECT_FALSE(text::read_message_catalogue(bytes, error).has_value());
+  EXPECT_EQ(error, "the catalogue's texts add up to more than its largest size");
+}
+
 TEST_F(Translation, GivesTheEnglishOfACatalogueEntryAndTheJapaneseOtherwise) {
   std::string error;
   text::use_english_catalogue(*text::read_message_catalogue(mo_file(kEntries), error));

@@ -91,6 +91,26 @@ TEST_F(KeySettings, EachEntrySetsItsButtonAndABadOneKeepsTheDefault) {
        "zandoria: the setting [keys] sword=Rigth names no key; the default is kept\n"
        "zandoria: the setting [keys] land=V Bogus names no key; the default is kept\n"
        "zandoria: the setting [keys] continue= names no key; the default is kept\n"},
+      {"keys the windows keep for themselves, alone or with the hurry modifier",
+       {{{"keys", "new_game"}, "F1"},
+        {{"keys", "job_1"}, "1 Ctrl+L"},
+        {{"keys", "sword"}, "Shift+F1"},
+        {{"keys", "magic"}, "Ctrl+0"},
+        {{"keys", "extra"}, "Ctrl+Shift+L"}},
+       {{"BitBtn3", {"N"}},
+        {"Button2", {"1"}},
+        {"ken_b", {"Z"}},
+        {"magic_b", {"X"}},
+        {"hatena_b", {"Ctrl+Shift+L"}}},
+       {},
+       "zandoria: the setting [keys] sword=Shift+F1 takes Shift+F1, which the game keeps for the "
+       "zoom, the help or the language; the default is kept\n"
+       "zandoria: the setting [keys] magic=Ctrl+0 takes Ctrl+0, which the game keeps for the "
+       "zoom, the help or the language; the default is kept\n"
+       "zandoria: the setting [keys] new_game=F1 takes F1, which the game keeps for the zoom, "
+       "the help or the language; the default is kept\n"
+       "zandoria: the setting [keys] job_1=1 Ctrl+L takes Ctrl+L, which the game keeps for the "
+       "zoom, the help or the language; the default is kept\n"},
       {"the pad",
        {{{"pad", "a"}, "Return"}, {{"pad", "b"}, "Nope"}, {{"pad", "start"}, "F1 Esc"}},
        {},

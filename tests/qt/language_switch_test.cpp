@@ -3,9 +3,11 @@
 
 #include <gtest/gtest.h>
 
+#include <qpa/qwindowsysteminterface.h>
 #include <QPushButton>
 #include <QTest>
 #include <QWidget>
+#include <QWindow>
 #include <filesystem>
 #include <iostream>
 #include <string>
@@ -18,6 +20,7 @@
 #include "qt/display_text.h"
 #include "qt/user_settings.h"
 #include "qt_test_support.h"
+#include "toolkit/clock.h"
 
 namespace {
 
@@ -100,6 +103,28 @@ TEST_F(QtLanguageSwitch, CtrlLInEitherWindowShowsBothWindowsInTheOtherLanguageAn
   EXPECT_EQ(texts(), japanese);
   EXPECT_EQ(settings.value("window", "language"), "ja");
 
+  EXPECT_EQ(random.remaining(), 0u);
+  EXPECT_EQ(sounds_and_pauses(), before);
+}
+
+// Ctrl+L during a pause (a message typed, a fight's turn) switches at once, inside the handler's
+// pause, not once the handler has returned; no draw, sound or pause of the game comes with it,
+// and nothing of it is handed back after the pause.
+TEST_F(QtLanguageSwitch, CtrlLDuringAPauseSwitchesAtOnceAndNothingElse) {
+  ASSERT_TRUE(QTest::qWaitForWindowActive(&top_level("Form1")));
+  const std::vector<std::string> before = sounds_and_pauses();
+  QWindow* window = top_level("Form1").windowHandle();
+  using Delivery = QWindowSystemInterface::AsynchronousDelivery;
+  // The key as the display delivers it, waiting for the pause that begins next.
+  for (QEvent::Type type : {QEvent::KeyPress, QEvent::KeyRelease}) {
+    QWindowSystemInterface::handleKeyEvent<Delivery>(window, type, Qt::Key_L, Qt::ControlModifier);
+  }
+  toolkit::SleepClock handler_clock(ui.pause_time());
+  handler_clock.pause(50);
+  EXPECT_EQ(text::language(), Language::kEnglish);
+  EXPECT_EQ(qt::display_text(app.form1().moji_l.text()), qt::display_text(text::tr("どうする？")));
+  qt_test::settle();
+  EXPECT_EQ(text::language(), Language::kEnglish);
   EXPECT_EQ(random.remaining(), 0u);
   EXPECT_EQ(sounds_and_pauses(), before);
 }

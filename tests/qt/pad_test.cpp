@@ -6,10 +6,21 @@
 #include <gtest/gtest.h>
 
 #include <SDL.h>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <sys/syscall.h>
+#include <unistd.h>
+
 #include <QApplication>
 #include <QMessageBox>
 #include <QTest>
+#include <atomic>
+#include <chrono>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "base/sjis.h"
@@ -151,7 +162,7 @@ TEST_F(QtPad, AVirtualPadPluggedInPressesTheGamesButtonsAndCanBePluggedInAgain) 
   show(f.form);
   f.start_box.set_visible(false);
   pad::PadReader reader([this](std::string_view button) { pad.press(button); });
-  ASSERT_TRUE(reader.reading());
+  ASSERT_TRUE(QTest::qWaitFor([&] { return reader.reading(); }, 5000));
   for (int plugged = 0; plugged < 2; ++plugged) {
     SCOPED_TRACE(plugged);
     pressed.clear();
@@ -188,6 +199,7 @@ TEST_F(QtPad, ThePadsAndTheSoundQuitTheirOwnPartsOfSdlInEitherOrder) {
   ASSERT_EQ(SDL_InitSubSystem(SDL_INIT_AUDIO), 0) << SDL_GetError();
   {
     pad::PadReader reader([this](std::string_view button) { pad.press(button); });
+    ASSERT_TRUE(QTest::qWaitFor([&] { return reader.reading(); }, 5000));
     SDL_QuitSubSystem(SDL_INIT_AUDIO);
     EXPECT_EQ(SDL_WasInit(SDL_INIT_GAMECONTROLLER), Uint32{SDL_INIT_GAMECONTROLLER});
     VirtualPad virtual_pad;
@@ -198,6 +210,56 @@ TEST_F(QtPad, ThePadsAndTheSoundQuitTheirOwnPartsOfSdlInEitherOrder) {
   EXPECT_EQ(SDL_WasInit(SDL_INIT_AUDIO), Uint32{SDL_INIT_AUDIO});
   EXPECT_EQ(SDL_WasInit(SDL_INIT_GAMECONTROLLER), Uint32{0});
   SDL_QuitSubSystem(SDL_INIT_AUDIO);
+}
+
+// Whether the thread waits in the system's open of a file now, as /proc tells.
+bool waits_in_open(pid_t thread) {
+  std::ifstream syscall("/proc/self/task/" + std::to_string(thread) + "/syscall");
+  long number = -1;
+  return (syscall >> number) && number == SYS_openat;
+}
+
+// Opens the pipe for writing and closes it at once, which lets a reader waiting to open it go
+// on; false while nobody reads or waits to read it.
+bool let_open(const std::filesystem::path& pipe) {
+  const int fd = ::open(pipe.c_str(), O_WRONLY | O_NONBLOCK | O_CLOEXEC);
+  if (fd < 0) return false;
+  ::close(fd);
+  return true;
+}
+
+// SDL's start of the pads with a device named by the environment that never answers: a named
+// pipe with no writer, whose open waits for one. Made and ended on this thread while SDL's start
+// waits there; the status tells whether this thread ever waited in an open meanwhile (1), else 0.
+// A reader whose end waited for SDL's start would never end.
+[[noreturn]] void start_and_end_on_a_pipe_with_no_writer() {
+  char made_folder[] = "/tmp/zandoria-pad-XXXXXX";
+  if (::mkdtemp(made_folder) == nullptr) ::_exit(2);
+  const std::filesystem::path pipe = std::filesystem::path(made_folder) / "joystick";
+  if (::mkfifo(pipe.c_str(), 0600) != 0) ::_exit(2);
+  ::setenv("SDL_JOYSTICK_DEVICE", pipe.c_str(), 1);
+  const pid_t maker = static_cast<pid_t>(::syscall(SYS_gettid));
+  std::atomic<bool> made = false;
+  bool maker_waited = false;
+  // Should this thread wait in the pipe's open, the watch sees it there and lets it go on.
+  std::thread watch([&] {
+    while (!made) {
+      if (waits_in_open(maker) && let_open(pipe)) maker_waited = true;
+      std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    }
+  });
+  {
+    pad::PadReader reader([](std::string_view) {});
+  }
+  made = true;
+  watch.join();
+  std::filesystem::remove_all(made_folder);
+  ::_exit(maker_waited ? 1 : 0);
+}
+
+TEST(PadReaderStart, ADeviceThatNeverAnswersHoldsNeitherTheThreadThatMakesTheReaderNorItsEnd) {
+  GTEST_FLAG_SET(death_test_style, "threadsafe");
+  EXPECT_EXIT(start_and_end_on_a_pipe_with_no_writer(), ::testing::ExitedWithCode(0), "");
 }
 
 }  // namespace

@@ -151,6 +151,38 @@ TEST(UserSettings, AFileLargerThanSettingsAreIsLeftAloneAndSaidSoOnce) {
   EXPECT_EQ(settings.zoom(), 3);
 }
 
+// [record] enabled, say: the usual spellings of on and off in any case; anything else keeps the
+// default and says so, once per reading.
+TEST(UserSettings, ASwitchTakesTheUsualSpellingsAndWarnsOfAnyOther) {
+  fakes::TempFolder folder;
+  struct Case {
+    std::optional<std::string> value;
+    bool on;
+    bool warned;
+  };
+  const Case cases[] = {
+      {"false", false, false},     {"False", false, false}, {"NO", false, false},
+      {"0", false, false},         {"off", false, false},   {"true", true, false},
+      {"Yes", true, false},        {"1", true, false},      {"On", true, false},
+      {std::nullopt, true, false}, {"", true, true},        {"nein", true, true},
+      {"falsch", true, true},      {"0.0", true, true},
+  };
+  for (const Case& c : cases) {
+    const std::string shown = c.value.value_or("(none)");
+    folder.write("zandoria.conf", c.value ? "[record]\nenabled=" + *c.value + "\n" : "");
+    std::ostringstream warnings;
+    qt::UserSettings settings(folder.path() / "zandoria.conf", warnings);
+    EXPECT_EQ(settings.switched_on("record", "enabled", true), c.on) << shown;
+    if (c.warned) {
+      EXPECT_EQ(warnings.str(), "zandoria: the setting [record] enabled=" + *c.value +
+                                    " is neither true nor false (nor yes, no, on, off, 1, 0); "
+                                    "the default, true, is kept\n");
+    } else {
+      EXPECT_EQ(warnings.str(), "") << shown;
+    }
+  }
+}
+
 TEST(SettingsText, TheZoomIsTheLastWholeNumberOfTheWindowSection) {
   struct Case {
     const char* text;

@@ -10,10 +10,15 @@ xvfb_pid=
 wm_pid=
 game_pid=
 
-# Stops those processes and removes the work folder; for the scripts' exit.
+# Stops those processes and removes the work folder; for the scripts' exit. The game first, and
+# the display once the game has ended (it saves as it ends), so that the game never meets the
+# loss of its display.
 stop_and_remove() {
   local work=$1
-  for pid in $game_pid $wm_pid $xvfb_pid; do kill "$pid" 2> /dev/null || true; done
+  for pid in $game_pid $wm_pid $xvfb_pid; do
+    kill "$pid" 2> /dev/null || true
+    wait "$pid" 2> /dev/null || true
+  done
   rm -rf "$work"
 }
 
@@ -43,14 +48,14 @@ start_virtual_display() {
 }
 
 # A copy of the build folder's game in DEST, its files beside it (the English edition's in en/),
-# with a new game's save.
+# with a new game's save and none of the build folder's recorded sessions.
 copy_portable_game() {
   local build=$1 dest=$2
   mkdir -p "$dest"
   cp "$build/zandoria" "$build/zandoria-replay" "$dest/"
   cp -r "$build/dat" "$build/cg" "$build/en" "$dest/"
   cp "$build/new_game/my.dat" "$dest/dat/my.dat"
-  rm -f "$dest/dat/my.dat.bak"
+  rm -rf "$dest/dat/my.dat.bak" "$dest/dat/runs"
 }
 
 # The game's windows are found by their process (the _NET_WM_PID that Qt gives each) and their

@@ -260,8 +260,8 @@ TEST(ReplayArguments, AScriptThatIsNoReadableFileIsRefused) {
   std::filesystem::create_directory(folder.path() / "folder.txt");
   EXPECT_EQ(replay::read_script_file(folder.path() / "script.txt").size(), 1u);
   const std::pair<const char*, const char*> cases[] = {
-      {"missing.txt", "cannot read the script: ﾌｧｲﾙが見つかりません"},
-      {"folder.txt", "cannot read the script: ﾌｧｲﾙを開けません"},
+      {"missing.txt", "cannot read the script: no such file"},
+      {"folder.txt", "cannot read the script: not a regular file"},
   };
   for (auto [name, message] : cases) {
     try {

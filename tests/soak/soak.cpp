@@ -79,11 +79,14 @@ std::string read_bytes(const fs::path& file) {
   return bytes;
 }
 
-// A game folder whose data are those of the build, linked, and whose save is its own.
+// A game folder whose data are those of the build, linked, and whose save is its own. The build
+// folder's own player's files (its save and backup, its lock, its recorded sessions, there once
+// the build folder's game has been played) stay out: a linked lock would keep the folder taken.
 void make_game_folder(const fs::path& folder, const fs::path& data, const std::string& save) {
   fs::create_directories(folder / "dat");
   for (const auto& entry : fs::directory_iterator(data / "dat")) {
-    if (entry.path().filename() == "my.dat") continue;
+    const std::string name = entry.path().filename().string();
+    if (!entry.is_regular_file() || name.starts_with("my.dat") || name.starts_with(".")) continue;
     fs::create_symlink(entry.path(), folder / "dat" / entry.path().filename());
   }
   fs::create_symlink(data / "cg", folder / "cg");

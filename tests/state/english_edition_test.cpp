@@ -73,20 +73,38 @@ TEST_F(EnglishEdition, ADamagedOrMissingCatalogueLeavesTheGameInJapanese) {
   EXPECT_FALSE(state::use_language(folder.path(), Language::kJapanese).has_value());
 }
 
+// A catalogue made as msgfmt makes it, with the one entry ゾエル: Zoel.
+const std::string kZoelCatalogue =
+    std::string("\xde\x12\x04\x95\0\0\0\0\x01\0\0\0\x1c\0\0\0\x24\0\0\0", 20) +
+    std::string("\0\0\0\0\0\0\0\0", 8) + std::string("\x09\0\0\0\x2c\0\0\0", 8) +
+    std::string("\x04\0\0\0\x36\0\0\0", 8) + "ゾエル" + std::string(1, '\0') + "Zoel" +
+    std::string(1, '\0');
+
 TEST_F(EnglishEdition, TheNewGamesNameIsShownInTheLanguageAndAnyOtherAsItIs) {
-  // A catalogue made as msgfmt makes it, with the one entry.
-  const std::string mo = std::string("\xde\x12\x04\x95\0\0\0\0\x01\0\0\0\x1c\0\0\0\x24\0\0\0", 20) +
-                         std::string("\0\0\0\0\0\0\0\0", 8) +
-                         std::string("\x09\0\0\0\x2c\0\0\0", 8) +
-                         std::string("\x04\0\0\0\x36\0\0\0", 8) + "ゾエル" + std::string(1, '\0') +
-                         "Zoel" + std::string(1, '\0');
-  folder.write("en/messages.mo", mo);
+  folder.write("en/messages.mo", kZoelCatalogue);
   ASSERT_FALSE(state::use_language(folder.path(), Language::kEnglish).has_value());
   EXPECT_EQ(state::shown_player_name(sjis::lit(state::kNewGameName)), "Zoel");
   EXPECT_EQ(state::shown_player_name(sjis::lit("ミミ")), sjis::lit("ミミ"));
   EXPECT_EQ(state::shown_player_name("Zoel"), "Zoel");
   text::set_language(Language::kJapanese);
   EXPECT_EQ(state::shown_player_name(sjis::lit(state::kNewGameName)), sjis::lit("ゾエル"));
+}
+
+// Switch after switch, the catalogue is the one read at the first: not read again (its file may
+// have gone meanwhile) and not kept twice (the texts given out are the same strings).
+TEST_F(EnglishEdition, TheCatalogueIsReadOnceAndKeptOnceForEverySwitchBackToEnglish) {
+  folder.write("en/messages.mo", kZoelCatalogue);
+  const std::string& name = sjis::lit(state::kNewGameName);
+  ASSERT_FALSE(state::use_language(folder.path(), Language::kEnglish).has_value());
+  const std::string* first = &state::shown_player_name(name);
+  EXPECT_EQ(*first, "Zoel");
+  std::filesystem::remove(folder.path() / "en" / "messages.mo");
+  for (int i = 0; i < 3; ++i) {
+    ASSERT_FALSE(state::use_language(folder.path(), Language::kJapanese).has_value());
+    EXPECT_EQ(state::shown_player_name(name), sjis::lit("ゾエル"));
+    ASSERT_FALSE(state::use_language(folder.path(), Language::kEnglish).has_value()) << i;
+    EXPECT_EQ(&state::shown_player_name(name), first) << i;
+  }
 }
 
 }  // namespace

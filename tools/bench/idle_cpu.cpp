@@ -25,8 +25,10 @@ constexpr int kSettleMs = 2500;
 constexpr char kAwake[] = "-awake";
 constexpr char kPad[] = "-pad";
 
-// Plugs in one of SDL's virtual pads, which the reader opens.
+// Plugs in one of SDL's virtual pads, which the reader opens once SDL's start on its thread is
+// over.
 void plug_in_pad(pad::PadReader& reader) {
+  for (int waited_ms = 0; !reader.reading() && waited_ms < 1000; ++waited_ms) idle_for(1);
   SDL_VirtualJoystickDesc desc{};
   desc.version = SDL_VIRTUAL_JOYSTICK_DESC_VERSION;
   desc.type = SDL_JOYSTICK_TYPE_GAMECONTROLLER;

@@ -6,7 +6,6 @@
 
 #include "base/file_io.h"
 #include "base/language_choice.h"
-#include "base/sjis.h"
 
 namespace replay {
 
@@ -34,7 +33,7 @@ std::vector<Command> read_script_file(const std::filesystem::path& file) {
   std::string bytes;
   base::FileResult result = base::read_file(file, bytes);
   if (!result.ok) {
-    throw ScriptError("cannot read the script: " + sjis::to_utf8(result.message));
+    throw ScriptError("cannot read the script: " + result.reason);
   }
   std::istringstream in(bytes);
   return read_script(in);

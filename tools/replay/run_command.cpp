@@ -4,7 +4,6 @@
 #include <string>
 
 #include "base/file_io.h"
-#include "base/sjis.h"
 #include "record/run_reader.h"
 #include "replay/run_check.h"
 
@@ -14,7 +13,7 @@ int run_command(const std::filesystem::path& file, const std::filesystem::path& 
                 std::ostream& out, std::ostream& err) {
   std::string bytes;
   if (base::FileResult read = base::read_file(file, bytes); !read.ok) {
-    err << file.string() << ": cannot read the run file: " << sjis::to_utf8(read.message) << "\n";
+    err << file.string() << ": cannot read the run file: " << read.reason << "\n";
     return 1;
   }
   record::Run run;

@@ -289,7 +289,7 @@ Chained play_chain(const std::vector<record::Run>& runs, std::optional<std::stri
 int verify(const fs::path& file, const fs::path& folder, std::ostream& out, std::ostream& err) {
   std::string bytes;
   if (base::FileResult read = base::read_file(file, bytes); !read.ok) {
-    err << file.string() << ": cannot read the score file: " << sjis::to_utf8(read.message) << "\n";
+    err << file.string() << ": cannot read the score file: " << read.reason << "\n";
     return 1;
   }
   record::Score score;
