@@ -34,6 +34,7 @@
 #include "state/language_files.h"
 #include "state/rank.h"
 #include "story/tform2_design.h"
+#include "window/colors.h"
 #include "window/tform1.h"
 
 namespace {
@@ -396,6 +397,80 @@ TEST_F(EnglishFit, EveryStaffRollLineFitsTheStoryPicture) {
     const int width = metrics.horizontalAdvance(QString::fromStdString(line));
     EXPECT_LE(width, kPictureWidth) << line;
     widest.note("the staff roll", width, kPictureWidth, sjis::from_utf8(line));
+  }
+}
+
+// The part of a label's picture that its text inks: the smallest rectangle around every pixel not
+// of its background colour.
+QImage ink_of(QWidget& label, toolkit::Color background) {
+  const QImage shown = qt_test::pixels(label);
+  QRect ink;
+  for (int y = 0; y < shown.height(); ++y) {
+    for (int x = 0; x < shown.width(); ++x) {
+      if (qt_test::color_at(shown, x, y) != background) ink |= QRect(x, y, 1, 1);
+    }
+  }
+  return shown.copy(ink);
+}
+
+// The rank line is as tall as its font, so the descenders of Latin letters would fall below it:
+// its letters show whole, pixel for pixel as a label three times as tall draws them (where their
+// ink is taller than the line, as at zoom 2, all of it but the row over), and a line without such
+// letters (every Japanese one) is drawn as any label draws it.
+TEST_F(EnglishFit, TheRankLineShowsItsLettersWhole) {
+  state::GameState game;
+  window::TForm1 form1(platform, game);
+  const toolkit::Color back = window::colors::kRankBack;
+  auto line_spec = [back](const char* name, int height, bool letters_whole) {
+    return toolkit::LabelSpec{.name = name,
+                              .geometry = {0, 0, 237, height},
+                              .background = back,
+                              .font = {.height = 12, .color = 0xFFFFFF, .style = toolkit::bold},
+                              .centred = true,
+                              .letters_whole = letters_whole};
+  };
+  toolkit::Window& test_window = ui.make_window(
+      {.name = "rank_lines", .client_width = 237, .client_height = 60, .background = back});
+  toolkit::Label& tall = test_window.add_label(line_spec("tall", 36, false));
+  toolkit::Label& plain = test_window.add_label(line_spec("plain", 12, false));
+  plain.move(0, 40);
+  QWidget& window = qt_test::top_level("rank_lines");
+  struct Case {
+    const char* text;
+    bool letters_descend;
+  };
+  const Case cases[] = {
+      {"Score:83 Rank:Wimpy Hero", true},   {"Score:250 Rank:Knight", true},
+      {"Score:4000 Rank:Wonder", false},    {"83点 ,Rank>よわっち勇者", false},
+      {"9999点 ,Rank>さよなら！！", false}, {"rank_l", false},
+  };
+  for (int zoom : {1, 2}) {
+    ui.set_zoom(zoom);
+    for (const Case& c : cases) {
+      SCOPED_TRACE(std::string(c.text) + " at zoom " + std::to_string(zoom));
+      const std::string sjis = sjis::from_utf8(c.text);
+      form1.rank_l.set_text(sjis);
+      tall.set_text(sjis);
+      plain.set_text(sjis);
+      QWidget& rank = qt_test::child(top(), "rank_l");
+      if (c.letters_descend) {
+        const QImage shown = ink_of(rank, back);
+        const QImage whole = ink_of(qt_test::child(window, "tall"), back);
+        const int rows = qt_test::pixels(rank).height();
+        if (whole.height() <= rows) {
+          EXPECT_EQ(shown, whole);
+        } else {
+          // Taller than the line (at zoom 2): all of it but the rows over, above or below.
+          const int over = whole.height() - rows;
+          EXPECT_TRUE(shown == whole.copy(0, 0, whole.width(), rows) ||
+                      shown == whole.copy(0, over, whole.width(), rows));
+          EXPECT_LE(over, 1);
+        }
+        EXPECT_NE(shown, ink_of(qt_test::child(window, "plain"), back));
+      } else {
+        EXPECT_EQ(qt_test::pixels(rank), qt_test::pixels(qt_test::child(window, "plain")));
+      }
+    }
   }
 }
 
