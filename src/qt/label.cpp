@@ -31,25 +31,27 @@ LineMetrics line_metrics(const QFont& font) {
 }
 
 // How much ink the text's Latin letters put in each row of device pixels, from the row at the
-// top of their ink down, when drawn as a label draws them at `scale` device pixels a pixel;
-// `first_row` is that top row's place from the baseline (negative: above it). Nothing when the
-// text has no Latin letter. Measured by drawing the letters, so that the font's hinting counts.
+// top of their ink down, when drawn as a label draws them at `scale` device pixels a pixel with
+// the baseline `fraction` of a device pixel below a row's top; `first_row` is that top row's
+// place from the baseline's row (negative: above it). Nothing when the text has no Latin letter.
+// Measured by drawing the letters, so that the font's hinting counts.
 struct LetterInk {
   int first_row;
   std::vector<qint64> rows;
 };
 
-std::optional<LetterInk> latin_letter_ink(const QString& text, const QFont& font, int scale) {
+std::optional<LetterInk> latin_letter_ink(const QString& text, const QFont& font, qreal scale,
+                                          qreal fraction) {
   QString letters;
   for (QChar c : text) {
     if (c.isLetter() && c.script() == QChar::Script_Latin && !letters.contains(c)) letters += c;
   }
   if (letters.isEmpty()) return std::nullopt;
-  const int size = font.pixelSize() * scale;
+  const int size = qCeil(font.pixelSize() * scale);
   QImage image(3 * size * (static_cast<int>(letters.size()) + 1), 3 * size,
                QImage::Format_ARGB32_Premultiplied);
   image.fill(Qt::transparent);
-  const int baseline = image.height() / 2;
+  const int baseline_row = image.height() / 2;
   {
     QTextLayout layout(letters, font);
     layout.beginLayout();
@@ -60,7 +62,7 @@ std::optional<LetterInk> latin_letter_ink(const QString& text, const QFont& font
     QPainter painter(&image);
     painter.scale(scale, scale);
     painter.setPen(Qt::black);
-    draw_text(painter, layout, QPointF(size, baseline) / scale);
+    draw_text(painter, layout, QPointF(size, baseline_row + fraction) / scale);
   }
   LetterInk ink{0, {}};
   for (int y = 0; y < image.height(); ++y) {
@@ -68,7 +70,7 @@ std::optional<LetterInk> latin_letter_ink(const QString& text, const QFont& font
     qint64 alpha = 0;
     for (int x = 0; x < image.width(); ++x) alpha += qAlpha(row[x]);
     if (alpha == 0 && ink.rows.empty()) continue;
-    if (ink.rows.empty()) ink.first_row = y - baseline;
+    if (ink.rows.empty()) ink.first_row = y - baseline_row;
     ink.rows.push_back(alpha);
   }
   while (!ink.rows.empty() && ink.rows.back() == 0) ink.rows.pop_back();
@@ -80,16 +82,18 @@ std::optional<LetterInk> latin_letter_ink(const QString& text, const QFont& font
 // ink of its Latin letters lies inside the label, by whole device pixels. Where the ink is taller
 // than the label, the line stands where the label cuts the least of it, as low as that allows.
 qreal lift_for_letters(const QString& text, const QFont& font, int height, LineMetrics metrics,
-                       int scale) {
-  const std::optional<LetterInk> ink = latin_letter_ink(text, font, scale);
+                       qreal scale) {
+  const qreal device_baseline = metrics.baseline * scale;
+  const int baseline_row = qFloor(device_baseline);
+  const std::optional<LetterInk> ink =
+      latin_letter_ink(text, font, scale, device_baseline - baseline_row);
   if (!ink) return 0;
-  const int baseline = qRound(metrics.baseline * scale);
-  const int rows = height * scale;
-  const int overflow = baseline + ink->first_row + static_cast<int>(ink->rows.size()) - rows;
+  const int rows = qFloor(height * scale);
+  const int overflow = baseline_row + ink->first_row + static_cast<int>(ink->rows.size()) - rows;
   auto cut_at = [&](int lift) {
     qint64 cut = 0;
     for (std::size_t i = 0; i < ink->rows.size(); ++i) {
-      const int row = baseline - lift + ink->first_row + static_cast<int>(i);
+      const int row = baseline_row - lift + ink->first_row + static_cast<int>(i);
       if (row < 0 || row >= rows) cut += ink->rows[i];
     }
     return cut;
@@ -98,7 +102,7 @@ qreal lift_for_letters(const QString& text, const QFont& font, int height, LineM
   for (int lift = 1; lift <= overflow; ++lift) {
     if (cut_at(lift) < cut_at(best)) best = lift;
   }
-  return static_cast<qreal>(best) / scale;
+  return best / scale;
 }
 
 // Lays out one paragraph (a text without line breaks) from the line `first_line` on; gives the
@@ -178,7 +182,7 @@ void LabelWidget::paintEvent(QPaintEvent*) {
   painter.setPen(font_color_);
   LineMetrics metrics = line_metrics(font_);
   if (letters_whole_) {
-    const int scale = qRound(painter.deviceTransform().m22());
+    const qreal scale = painter.deviceTransform().m22();
     if (text_ != lifted_text_ || scale != lifted_scale_) {
       lift_ = lift_for_letters(text_, font_, area.height(), metrics, scale);
       lifted_text_ = text_;

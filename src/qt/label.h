@@ -50,7 +50,7 @@ class LabelWidget final : public QWidget, public Zoomable {
   // How much higher the line stands for its letters, for the text and the scale it was measured at.
   qreal lift_ = 0;
   QString lifted_text_;
-  int lifted_scale_ = 0;
+  qreal lifted_scale_ = 0;
 };
 
 class QtLabel final : public WidgetControl<toolkit::Label> {
