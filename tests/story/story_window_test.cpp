@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <functional>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -493,6 +495,63 @@ TEST_F(StoryLanguage, TheRollIsDrawnAnewOverTheChaptersBackground) {
   roll_timer().tick();
   switch_language();
   EXPECT_EQ(fake.tape.events().front(), "hai: copy_rect 0,0,300,200 <- hai_bak 0,0,60,50");
+}
+
+// The story window alone, on a clock that switches the language at one of its pauses, as
+// Ctrl+L may come while a text is typed.
+class SwitchingClock final : public toolkit::Clock {
+ public:
+  SwitchingClock(toolkit::Clock& clock, std::function<void()> on_switch)
+      : clock_(clock), on_switch_(std::move(on_switch)) {}
+  void pause(int ms) override {
+    clock_.pause(ms);
+    if (--pauses_until_switch == 0) on_switch_();
+  }
+  int pauses_until_switch = 0;
+
+ private:
+  toolkit::Clock& clock_;
+  std::function<void()> on_switch_;
+};
+
+class NoMainWindow final : public story::MainWindow {
+ public:
+  bool close() override { return true; }
+  void show() override {}
+  void hide() override {}
+  void play_se(const std::string&) override {}
+  void play_bgm(const std::string&) override {}
+};
+
+TEST(StoryLanguageInAPause, ATextTypedWhileTheLanguageSwitchesEndsAsItBeganAndTheNextFollows) {
+  fakes::TempFolder folder;
+  folder.write("dat/story1.dat",
+               sjis::from_utf8("hai\r\nbg.bmp\r\n\r\n一つ目の文\r\n\r\n二つ目\r\nend\r\n"));
+  folder.write("en/dat/story1.dat", "hai\r\nbg.bmp\r\n\r\nthe first\r\n\r\nthe second\r\nend\r\n");
+  folder.write("cg/bg.bmp", "BM");
+  fakes::FakePlatform fake(folder.path());
+  state::GameState game;
+  NoMainWindow main;
+  std::unique_ptr<story::TForm2> form2;
+  SwitchingClock clock(fake.clock, [&form2] {
+    text::set_language(text::other(text::language()));
+    form2->follow_language();
+  });
+  toolkit::Platform platform{fake.ui,           clock,         fake.random,   fake.wave_mix,
+                             fake.media_player, folder.path(), folder.path(), folder.path()};
+  form2 = std::make_unique<story::TForm2>(platform, game, main);
+  auto text = [&fake] { return sjis::to_utf8(fake.ui.window("Form2").label("moji_l").text()); };
+  for (int at_pause : {3, 8}) {  // the background's zoom, the first text's typing
+    SCOPED_TRACE(at_pause);
+    clock.pauses_until_switch = at_pause;
+    ASSERT_TRUE(form2->open_story(1));
+    EXPECT_EQ(text::language(), text::Language::kEnglish);
+    EXPECT_EQ(text(), "一つ目の文");
+    form2->ok_bClick();
+    EXPECT_EQ(text(), "the second");
+    form2->ok_bClick();
+    text::set_language(text::Language::kJapanese);
+  }
 }
 
 TEST_F(StoryWindow, ClosingTheStoryWindowClosesAndSavesTheMainWindow) {
