@@ -142,6 +142,14 @@ int main(int argc, char** argv) {
     std::fputs(answer->text.toUtf8().constData(), stdout);
     return 0;
   }
+  if (const auto* help = std::get_if<qt::Help>(&command_line)) {
+    // The keys' list names the buttons as the game would show them in this run; a catalogue
+    // that cannot be read leaves them in Japanese, as the game would.
+    qt::UserSettings settings(qt::user_settings_file(), std::cerr);
+    state::use_language(folders.data, chosen_language(help->language, settings));
+    std::fputs(qt::help_text(*help).toUtf8().constData(), stdout);
+    return 0;
+  }
   if (const auto* error = std::get_if<qt::UsageError>(&command_line)) {
     std::fputs(error->text.toUtf8().constData(), stderr);
     return error->status;

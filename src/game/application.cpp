@@ -49,6 +49,8 @@ void Application::retranslate(text::Language shown_in) {
   form2_->form.retranslate(retranslation);
   // The status panel's texts are made from the record, whatever the catalogue made of them.
   form1_->retranslate_status();
+  // The story and the staff roll are read from the data files, not from the catalogue.
+  form2_->follow_language();
 }
 
 }  // namespace game

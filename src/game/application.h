@@ -28,9 +28,11 @@ class Application {
   bool start();
 
   // Puts the game into the other language and shows every text of both windows anew in it:
-  // captions, tooltips, accessible names, the status panel and the message lines. Nothing else
-  // changes: no draw, no sound, no state, no pause. A catalogue that cannot be read leaves the
-  // game as it was; what went wrong comes back, in English, for standard error.
+  // captions, tooltips, accessible names, the status panel and the message lines; a chapter's
+  // texts still to come and the staff roll follow (story::TForm2::follow_language). Nothing else
+  // changes: no random draw, no sound, no state of the game, no pause. A catalogue that cannot
+  // be read leaves the game as it was; what went wrong comes back, in English, for standard
+  // error.
   std::optional<std::string> switch_language();
 
   state::GameState& game() { return game_; }

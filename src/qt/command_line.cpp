@@ -29,6 +29,10 @@ QString usage_line() {
   return QStringLiteral("usage: zandoria [--zoom N] [--language ja|en] [--export-score FILE]\n");
 }
 
+QString help_text(const Help& help) {
+  return help.options + QChar(u'\n') + keys_help();
+}
+
 CommandLine read_command_line(const QStringList& arguments, const QString& description,
                               const QString& version) {
   QCommandLineParser parser;
@@ -52,7 +56,10 @@ CommandLine read_command_line(const QStringList& arguments, const QString& descr
       QStringLiteral("ja|en"));
   parser.addOptions({help, version_option, zoom_option, language_option, export_option});
   if (!parser.parse(arguments)) return usage_error(parser.errorText());
-  if (parser.isSet(help)) return Answer{parser.helpText() + QChar(u'\n') + keys_help()};
+  if (parser.isSet(help)) {
+    return Help{parser.helpText(),
+                text::language_named(parser.value(language_option).toStdString())};
+  }
   if (parser.isSet(version_option)) return Answer{QStringLiteral("zandoria %1\n").arg(version)};
   if (parser.isSet(export_option)) return ExportScore{parser.value(export_option)};
   RunOptions options;

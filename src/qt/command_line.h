@@ -19,9 +19,16 @@ struct RunOptions {
   std::optional<text::Language> language;
 };
 
-// --help or --version: the text for standard output, and the program ends with status 0.
+// --version: the text for standard output, and the program ends with status 0.
 struct Answer {
   QString text;
+};
+
+// --help: the options and the description, and the language of `--language` when given with
+// it. The program puts the game into the language it would play in and prints help_text, status 0.
+struct Help {
+  QString options;
+  std::optional<text::Language> language;
 };
 
 // A command line the program does not take: the text for standard error, the usage line last,
@@ -36,13 +43,17 @@ struct ExportScore {
   QString file;
 };
 
-using CommandLine = std::variant<RunOptions, Answer, UsageError, ExportScore>;
+using CommandLine = std::variant<RunOptions, Answer, Help, UsageError, ExportScore>;
 
 // The usage line, ending in a line break.
 QString usage_line();
 
-// Reads the arguments as QCoreApplication::arguments() gives them, the program first. The help
-// is the options, the description and every key the game answers; the version names the program.
+// The whole help: the options and the description, then every key the game answers, with the
+// buttons named in the game's language of the moment.
+QString help_text(const Help& help);
+
+// Reads the arguments as QCoreApplication::arguments() gives them, the program first. The version
+// names the program.
 CommandLine read_command_line(const QStringList& arguments, const QString& description,
                               const QString& version);
 

@@ -42,9 +42,12 @@ void redraw_owner_later(QWidget* parent) {
 
 constexpr QChar kWordJoiner(0x2060);
 
-// The marks after which a Japanese sentence may break: stops, commas, exclamation and question
-// marks. Between any other two characters the box's own wrapping would break a word.
-bool ends_phrase(QChar c) {
+// The marks after which a sentence may break: Japanese stops and commas, exclamation and question
+// marks, and an English full stop before a space. Between any other two characters the box's own
+// wrapping would break a word.
+bool ends_phrase(const QString& paragraph, qsizetype i) {
+  const QChar c = paragraph[i];
+  if (c == u'.') return i + 1 < paragraph.size() && paragraph[i + 1] == u' ';
   return QStringLiteral("。、！？!?").contains(c);
 }
 
@@ -52,13 +55,20 @@ bool ends_phrase(QChar c) {
 QStringList phrases(const QString& paragraph) {
   QStringList result;
   QString phrase;
-  for (int i = 0; i < paragraph.size(); ++i) {
+  for (qsizetype i = 0; i < paragraph.size(); ++i) {
     phrase += paragraph[i];
-    bool next_ends = i + 1 < paragraph.size() && ends_phrase(paragraph[i + 1]);
-    if (ends_phrase(paragraph[i]) && !next_ends) result << std::exchange(phrase, QString());
+    bool next_ends = i + 1 < paragraph.size() && ends_phrase(paragraph, i + 1);
+    if (ends_phrase(paragraph, i) && !next_ends) result << std::exchange(phrase, QString());
   }
   if (!phrase.isEmpty() || result.isEmpty()) result << phrase;
   return result;
+}
+
+// The phrase without the spaces that separated it from the phrase before, for a line it begins.
+QString without_leading_spaces(const QString& phrase) {
+  qsizetype start = 0;
+  while (start < phrase.size() && phrase[start] == u' ') ++start;
+  return phrase.mid(start);
 }
 
 // The phrase with a word joiner (U+2060, drawn as nothing) between every two of its characters,
@@ -84,6 +94,8 @@ QString question_lines(const QString& question, const QFontMetrics& metrics) {
     for (const QString& phrase : phrases(paragraph)) {
       if (!line.isEmpty() && metrics.horizontalAdvance(line + phrase) > width) {
         lines << std::exchange(line, QString());
+        line = unbreakable(without_leading_spaces(phrase));
+        continue;
       }
       line += unbreakable(phrase);
     }

@@ -58,7 +58,7 @@ QString button_lines(const QWidget& window) {
     listed << name;
     const QString caption = button->text();
     lines +=
-        line(keys_of_button_text(entry.button), caption.isEmpty() ? from(entry.action) : caption);
+        line(keys_of_button_text(entry.button), caption.isEmpty() ? action_text(entry) : caption);
   }
   return lines;
 }

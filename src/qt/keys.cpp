@@ -33,10 +33,14 @@ QString button_keys_help() {
     const toolkit::ButtonKey& entry = table[i];
     if (i > 0 && table[i - 1].button == entry.button && table[i - 1].action == entry.action)
       continue;
-    help += key_line(keys_of_button_text(entry.button),
-                     QString::fromUtf8(entry.action.data(), std::ssize(entry.action)));
+    help += key_line(keys_of_button_text(entry.button), action_text(entry));
   }
   return help;
+}
+
+// A caption of the game, or an answer of its questions, in the game's language.
+QString shown(const char* japanese) {
+  return display_text(text::tr(japanese));
 }
 
 // The help's lines of the gamepad: each button with the keys it stands for.
@@ -54,6 +58,13 @@ QString pad_help() {
 }
 
 }  // namespace
+
+QString action_text(const toolkit::ButtonKey& entry) {
+  const QString action = QString::fromUtf8(entry.action.data(), std::ssize(entry.action));
+  if (entry.caption.empty()) return action;
+  // The caption is a literal of the table, ended by its zero: text::tr keeps texts by address.
+  return action.arg(shown(entry.caption.data()));
+}
 
 QString key_text(std::string_view key) {
   if (key == "Right") return QStringLiteral("→");
@@ -127,9 +138,12 @@ QString keys_help() {
                    QStringLiteral("move the keyboard focus between the buttons that take it"));
   help += key_line(QStringLiteral("Space"),
                    QStringLiteral("press the button that has the keyboard focus"));
-  help += key_line(QStringLiteral("Enter, Escape"),
-                   QStringLiteral("in a question: \"はい\" or the focused button; \"いいえ\""));
-  help += key_line(QStringLiteral("Y, N"), QStringLiteral("in a question: \"はい\"; \"いいえ\""));
+  const QString yes = shown(text::mark("はい")), no = shown(text::mark("いいえ"));
+  help +=
+      key_line(QStringLiteral("Enter, Escape"),
+               QStringLiteral("in a question: \"%1\" or the focused button; \"%2\"").arg(yes, no));
+  help += key_line(QStringLiteral("Y, N"),
+                   QStringLiteral("in a question: \"%1\"; \"%2\"").arg(yes, no));
   help += key_line(QStringLiteral("Enter, Escape"), QStringLiteral("in a message: close it"));
   help += key_line(QStringLiteral("Alt+F4"),
                    QStringLiteral("the desktop's close: closing the main window saves and ends"));

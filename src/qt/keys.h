@@ -10,6 +10,8 @@
 #include <string_view>
 #include <vector>
 
+#include "toolkit/button_keys.h"
+
 namespace qt {
 
 // With kZoomModifier, the key asks for a zoom step: +1 larger, -1 smaller, 0 zoom 1.
@@ -44,6 +46,10 @@ QKeySequence button_key(std::string_view name);
 // arrows, the two Enter keys as one.
 QString key_text(std::string_view key);
 
+// What the key of the table's entry does, for the help: its action, with the button's caption in
+// the game's language.
+QString action_text(const toolkit::ButtonKey& entry);
+
 // The keys that press the button, as the player reads them, with commas between; empty for a
 // button of no key.
 QString keys_of_button_text(std::string_view button);
@@ -61,7 +67,8 @@ QString help_hint();
 // Adds help_hint() to the tooltip of a control of kHelpHintControls, named already.
 void add_help_hint(QWidget& control);
 
-// The keys and the pad's buttons, one a line, for --help.
+// The keys and the pad's buttons, one a line, for --help; the buttons and the answers of a question
+// named as the game shows them in its language.
 QString keys_help();
 
 }  // namespace qt

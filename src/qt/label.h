@@ -1,7 +1,9 @@
 #pragma once
 // A label: a text drawn from its top-left corner with no margin, in its font and colour, on
 // its background colour or on what lies behind it, clipped to the label. At a zoom the text is
-// laid out as at zoom 1 and drawn at the larger size. A screen reader reads it as static text
+// laid out as at zoom 1 and drawn at the larger size; a label of one line whose spec asks for its
+// letters whole raises that line by the device pixels its Latin descenders need, measured at the
+// size drawn (toolkit::LabelSpec::letters_whole). A screen reader reads it as static text
 // whose name is the whole text and whose description says what the label tells; a typed text
 // is announced once, when its typing ends, never frame by frame.
 
@@ -44,6 +46,11 @@ class LabelWidget final : public QWidget, public Zoomable {
   QFont font_;
   bool word_wrap_;
   bool centred_;
+  bool letters_whole_;
+  // How much higher the line stands for its letters, for the text and the scale it was measured at.
+  qreal lift_ = 0;
+  QString lifted_text_;
+  qreal lifted_scale_ = 0;
 };
 
 class QtLabel final : public WidgetControl<toolkit::Label> {

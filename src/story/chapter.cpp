@@ -17,6 +17,8 @@ bool TForm2::open_story(int n) {
     platform_.ui.error_box(base::error_box_text(read));
     return false;
   }
+  chapter_ = n;
+  lines_anew_.reset();
   form1_.hide();
   form.show();
   story_pos = 0;
@@ -28,6 +30,10 @@ bool TForm2::open_story(int n) {
 // QUIRK(mended): A chapter that runs past its last record ends there as if the next record read
 // "end".
 void TForm2::next_line() {
+  if (lines_anew_) {
+    story_lines = std::move(*lines_anew_);
+    lines_anew_.reset();
+  }
   for (;;) {
     if (story_pos > kLastRecord) {
       end_chapter();
@@ -54,14 +60,26 @@ void TForm2::next_line() {
 }
 
 void TForm2::end_chapter() {
+  chapter_ = 0;
   form.hide();
   form1_.show();
   story_pos = 0;
 }
 
 void TForm2::start_roll() {
+  chapter_ = 0;
   roll_tick = 0;
   Timer1.set_enabled(true);
+}
+
+void TForm2::follow_language() {
+  if (chapter_ != 0) {
+    StoryLines anew;
+    if (load_chapter(platform_.base_dir, chapter_, anew).ok && same_steps(story_lines, anew)) {
+      lines_anew_ = std::move(anew);
+    }
+  }
+  if (roll_tick > 0) redraw_roll();
 }
 
 void TForm2::ok_bClick() {

@@ -31,6 +31,16 @@ std::optional<int> first_overlong_text(const StoryLines& lines) {
   return std::nullopt;
 }
 
+bool same_steps(const StoryLines& a, const StoryLines& b) {
+  for (std::size_t i = 0; i < a.size(); ++i) {
+    if (a[i].cmd != b[i].cmd) return false;
+    if (a[i].cmd == "end" || a[i].cmd == "clear") break;
+    const bool command = a[i].cmd == "hai" || a[i].cmd == "mid";
+    if (command && a[i].arg != b[i].arg) return false;
+  }
+  return true;
+}
+
 std::string chapter_file_name(int n) {
   return "story" + std::to_string(n) + ".dat";
 }

@@ -37,6 +37,11 @@ StoryLines read_story_lines(const std::string& bytes);
 // fits.
 std::optional<int> first_overlong_text(const StoryLines& lines);
 
+// Whether two scripts run the same steps, the texts aside: the same commands with the same
+// pictures and tunes and the same faces in the same records, up to the first "end" or "clear".
+// The editions of a chapter in two languages do.
+bool same_steps(const StoryLines& a, const StoryLines& b);
+
 // The file name of chapter n: "story3.dat" for chapter 3.
 std::string chapter_file_name(int n);
 

@@ -21,19 +21,29 @@ constexpr toolkit::Rect kAboveBottomRow = {0, 0, 300, 199};
 
 }  // namespace
 
-// The roll stops at the line "end". QUIRK(mended): When none reads "end", it stops after the
-// last line of the table.
 void TForm2::Timer1Timer() {
   ++roll_tick;
-  if (roll_tick % kTicksPerLine == 1) {
-    int i = roll_tick / kTicksPerLine;
-    if (!game_.staff.holds(i) || game_.staff.get(i) == "end") {
-      Timer1.set_enabled(false);
-      return;
-    }
+  if (!roll_step(roll_tick)) Timer1.set_enabled(false);
+}
+
+// The roll stops at the line "end". QUIRK(mended): When none reads "end", it stops after the
+// last line of the table.
+bool TForm2::roll_step(int tick) {
+  if (tick % kTicksPerLine == 1) {
+    int i = tick / kTicksPerLine;
+    if (!game_.staff.holds(i) || game_.staff.get(i) == "end") return false;
     draw_staff_line(state::shown_staff_line(game_, i));
   }
   scroll_roll();
+  return true;
+}
+
+// The roll's ticks so far played again over the background they began on, each line in the
+// language of the moment: the picture is the one a roll in that language alone would show.
+void TForm2::redraw_roll() {
+  show_last_bg();
+  int tick = 1;
+  while (tick <= roll_tick && roll_step(tick)) ++tick;
 }
 
 void TForm2::draw_staff_line(const std::string& line) {

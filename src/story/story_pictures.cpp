@@ -47,6 +47,15 @@ std::string picture_error_text(const std::filesystem::path& file, bool refused) 
 void TForm2::blank_pictures() {
   fill_black(kao, kFaceArea);
   fill_black(hai, kBackgroundArea);
+  background_shown_ = false;
+}
+
+void TForm2::show_last_bg() {
+  if (!background_shown_) {
+    fill_black(hai, kBackgroundArea);
+    return;
+  }
+  hai.canvas().copy_rect(kBackgroundArea, hai_bak.canvas(), zoom_source(kZoomSteps - 1));
 }
 
 bool TForm2::load_picture(toolkit::Picture& holder, const std::string& file) {
@@ -69,6 +78,7 @@ void TForm2::show_bg(const std::string& file) {
     form.repaint();
     platform_.clock.pause(kZoomPause);
   }
+  background_shown_ = true;
 }
 
 }  // namespace story

@@ -3,6 +3,7 @@
 // chapter runs its records until a text waits for "OK"; each "OK" runs it on to the next text,
 // until "end" gives the main window back or "clear" starts the staff roll.
 
+#include <optional>
 #include <string>
 
 #include "state/game_state.h"
@@ -39,6 +40,12 @@ class TForm2 : public TForm2Design {
   // the main window stays open (its save failed), so does this one.
   bool FormClose();
 
+  // After a switch of the language: the chapter's texts still to come are given in the new
+  // language, from the next "OK" on (the text shown stays as it is), where that language's
+  // edition of the chapter can be read and runs the same steps; the staff roll is drawn anew as
+  // far as it has come, every line in the new language. Nothing else changes.
+  void follow_language();
+
   toolkit::Timer& Timer1;
   // The chapter being played, one record at a time.
   StoryLines story_lines;
@@ -51,14 +58,26 @@ class TForm2 : public TForm2Design {
   void end_chapter();
   void start_roll();
   void blank_pictures();
+  // The background as the chapter last showed it whole, or black when it showed none.
+  void show_last_bg();
   // Loads the picture file of cg into the holder; on failure the error box shows.
   bool load_picture(toolkit::Picture& holder, const std::string& file);
+  // Tick `tick` of the roll: a new line every 25 ticks, and the picture one pixel higher. False,
+  // drawing nothing, at the tick where the roll stops.
+  bool roll_step(int tick);
   void draw_staff_line(const std::string& line);
   void scroll_roll();
+  void redraw_roll();
 
   toolkit::Platform& platform_;
   const state::GameState& game_;
   MainWindow& form1_;
+  // The chapter being played; 0 between chapters and once the roll has begun.
+  int chapter_ = 0;
+  // The chapter's records in the language switched to, taken at the next "OK".
+  std::optional<StoryLines> lines_anew_;
+  // Whether the chapter has shown a background whole, the one last loaded into hai_bak.
+  bool background_shown_ = false;
 };
 
 }  // namespace story

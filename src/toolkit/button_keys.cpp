@@ -36,7 +36,7 @@ void rebind_button(std::string_view button, const std::vector<std::string>& keys
                 [button](const ButtonKey& entry) { return entry.button == button; });
   std::vector<ButtonKey> rebound;
   for (const std::string& key : keys) {
-    rebound.push_back({in_use.names.emplace_back(key), kept.button, kept.action});
+    rebound.push_back({in_use.names.emplace_back(key), kept.button, kept.action, kept.caption});
   }
   in_use.entries.insert(in_use.entries.begin() + place, rebound.begin(), rebound.end());
 }

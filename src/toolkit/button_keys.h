@@ -16,33 +16,37 @@ namespace toolkit {
 struct ButtonKey {
   std::string_view key;     // the key's name
   std::string_view button;  // the name of the button it presses
-  std::string_view action;  // what it does, for the help (UTF-8)
+  std::string_view action;  // what it does, for the help (UTF-8); "%1" stands for the caption
+  // The button's caption as the window's design writes it (UTF-8 Japanese, a text of the
+  // catalogue, given in the game's language where the help shows it); empty for none. Always a
+  // string literal.
+  std::string_view caption = {};
 };
 
 inline constexpr ButtonKey kButtonKeys[] = {
-    {"Right", "go_b", "walk forward (\"すすむ\")"},
-    {"Left", "back_b", "walk back (\"もどる\")"},
-    {"Z", "ken_b", "the sword (\"剣\")"},
-    {"X", "magic_b", "magic (\"魔法\")"},
-    {"C", "hatena_b", "Extra (\"エクストラ\")"},
-    {"V", "tochi_b", "buy the land, or take the inn or the temple (\"この土地を買う\")"},
-    {"Return", "BitBtn2", "on the title: continue the saved game (\"COUTINUE\")"},
-    {"Enter", "BitBtn2", "on the title: continue the saved game (\"COUTINUE\")"},
+    {"Right", "go_b", "walk forward (\"%1\")", "すすむ"},
+    {"Left", "back_b", "walk back (\"%1\")", "もどる"},
+    {"Z", "ken_b", "the sword (\"%1\")", "剣"},
+    {"X", "magic_b", "magic (\"%1\")", "魔法(MP-2)"},
+    {"C", "hatena_b", "the Extra (\"%1\")", "エクストラ(MP-5)"},
+    {"V", "tochi_b", "buy the land, or take the inn or the temple (\"%1\")", "この土地を買う"},
+    {"Return", "BitBtn2", "on the title: continue the saved game (\"%1\")", "COUTINUE"},
+    {"Enter", "BitBtn2", "on the title: continue the saved game (\"%1\")", "COUTINUE"},
     {"N", "BitBtn3", "on the title: a new game, after its question (\"NEW GAME\")"},
-    {"1", "Button2", "reincarnation: ナイト"},
-    {"2", "bb", "reincarnation: シスター"},
-    {"3", "Button4", "reincarnation: 盗賊"},
-    {"4", "Button6", "reincarnation: 拳法家"},
-    {"5", "Button7", "reincarnation: ウィザードリィ"},
-    {"6", "Button8", "reincarnation: 野生児"},
-    {"7", "job_ex_b", "reincarnation: ｻﾞﾝﾄﾞﾘｱ"},
-    {"Q", "Button13", "reincarnation, upper job 1: アーサー"},
-    {"W", "Button10", "reincarnation, upper job 2: エンジェル"},
-    {"E", "Button11", "reincarnation, upper job 3: 影"},
-    {"R", "Button5", "reincarnation, upper job 4: 拳を極めし者"},
-    {"T", "Button9", "reincarnation, upper job 5: ネクロマンサー"},
-    {"Y", "Button12", "reincarnation, upper job 6: ＴＯＲＡ"},
-    {"Esc", "Button14", "reincarnation: back without a new job (\"戻る\")"},
+    {"1", "Button2", "reincarnation: %1", "ナイト"},
+    {"2", "bb", "reincarnation: %1", "シスター"},
+    {"3", "Button4", "reincarnation: %1", "盗賊"},
+    {"4", "Button6", "reincarnation: %1", "拳法家"},
+    {"5", "Button7", "reincarnation: %1", "ウィザードリィ"},
+    {"6", "Button8", "reincarnation: %1", "野生児"},
+    {"7", "job_ex_b", "reincarnation: %1", "ｻﾞﾝﾄﾞﾘｱ"},
+    {"Q", "Button13", "reincarnation, upper job 1: %1", "アーサー"},
+    {"W", "Button10", "reincarnation, upper job 2: %1", "エンジェル"},
+    {"E", "Button11", "reincarnation, upper job 3: %1", "影"},
+    {"R", "Button5", "reincarnation, upper job 4: %1", "拳を極めし者"},
+    {"T", "Button9", "reincarnation, upper job 5: %1", "ネクロマンサー"},
+    {"Y", "Button12", "reincarnation, upper job 6: %1", "ＴＯＲＡ"},
+    {"Esc", "Button14", "reincarnation: back without a new job (\"%1\")", "戻る"},
     {"Return", "ok_b", "in the story window: \"OK\""},
     {"Enter", "ok_b", "in the story window: \"OK\""},
 };

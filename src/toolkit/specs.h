@@ -17,6 +17,11 @@ struct LabelSpec {
   Font font;
   bool word_wrap = false;
   bool centred = false;
+  // One line as tall as the label: where the descenders of its Latin letters (p, g, y) would
+  // fall below the label, the line stands higher, where the label cuts the least of those
+  // letters (nothing, when they are no taller than the label). Other texts sit on the font's
+  // ascent as every label's do.
+  bool letters_whole = false;
   std::string
       accessible_name;  // Shift-JIS: what the label tells, for a screen reader; may be empty
 };

@@ -19,14 +19,12 @@ constexpr std::int32_t kMaxPoint = 999999999;
 
 // The panel's fixed texts in Shift-JIS, in the language of the moment.
 struct PanelTexts {
-  const std::string& points = tr("点 ,Rank>");
   const std::string& lawless = tr("無法地帯");
   const std::string& owned = tr("所有地");
   const std::string& temple = tr("神殿");
   const std::string& buy = tr("この土地を買う");
   const std::string& reincarnate = tr("転生");
   const std::string& distance = tr("距離:");
-  const std::string& yen = tr("円");
 };
 
 // Appends the parts in order to one text.
@@ -89,7 +87,7 @@ void TForm1::show_record() {
   // 2. Rank line.
   const char* rank = state::rank_title_literal(my.point);
   std::string title = rank != nullptr ? tr(rank) : "????";
-  rank_l.set_text(joined(num(my.point), t.points, title));
+  rank_l.set_text(tr("%1点 ,Rank>%2", {num(my.point), title}));
 
   // 3. The whole status text turns red when HP is a fifth of the maximum or less.
   state_l.set_font_color(my.max_hp / 5 < my.hp ? colors::kStatusText : colors::kRed);
@@ -128,7 +126,7 @@ void TForm1::show_record() {
                           *kind_text));
 
   // 8, 9. Money and stones.
-  gold_l.set_text(joined("GOLD:", num(my.gold), t.yen));
+  gold_l.set_text(tr("GOLD:%1円", {num(my.gold)}));
   ten_l.set_text(tr("転生石:%1コ", {num(my.ten)}));
 
   // 10. Enemy line over the picture, only in a fight.

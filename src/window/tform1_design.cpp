@@ -111,6 +111,7 @@ TForm1Design::TForm1Design(toolkit::Ui& ui)
                              .background = kRankBack,
                              .font = {.height = 12, .color = kWhite, .style = bold},
                              .centred = true,
+                             .letters_whole = true,
                              .accessible_name = tr("ランク")})),
       bak(form.add_picture(
           {.name = "bak", .geometry = {132, 268, 100, 100}, .visible = false, .stretch = true})),

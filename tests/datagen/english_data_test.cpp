@@ -1,6 +1,8 @@
 // The English edition's data, which the generator writes from assets/en/ into en/dat/ and
-// en/ui/: the Japanese game's files in English, step for step and number for number, each text
-// no wider than the place that shows it, and the window's pictures that carry words drawn anew.
+// en/ui/: the Japanese game's files in English, step for step and number for number, each story
+// text within the story window's bytes, and the window's pictures that carry words drawn anew.
+// How wide the names and the staff roll's lines may be is measured with the window's fonts
+// (tests/qt/english_fit_test.cpp).
 
 #include <gtest/gtest.h>
 
@@ -121,11 +123,11 @@ TEST_F(EnglishData, StoryTextsFitTheStoryWindow) {
   }
 }
 
-// A name takes the place of the Japanese one in the status panel, the enemy line and the
-// reincarnation message: no wider than it in half-width cells (a Shift-JIS byte each), or than
-// four full-width characters where the Japanese is shorter (every place that shows a name holds
-// that much), and 16 letters at most. Every number named in Japanese is named in English.
-TEST_F(EnglishData, EveryJapaneseNameHasAnEnglishOneNoWiderThanIt) {
+// A name takes the place of the Japanese one in the status panel, the enemy line and the messages:
+// every number named in Japanese is named in English, and no other. How wide a name may be is
+// measured in the places that show it, with the window's fonts (tests/qt/english_fit_test.cpp);
+// the generator only keeps a name to the longest Japanese one's 16 Shift-JIS bytes.
+TEST_F(EnglishData, EveryJapaneseNameHasAnEnglishOne) {
   struct List {
     const char* file;
     int count;
@@ -137,20 +139,18 @@ TEST_F(EnglishData, EveryJapaneseNameHasAnEnglishOneNoWiderThanIt) {
     for (std::size_t n = 0; n < ja.size(); ++n) {
       SCOPED_TRACE(std::string(file) + " line " + std::to_string(n) + ": " + en[n]);
       EXPECT_EQ(en[n].empty(), ja[n].empty()) << sjis::to_utf8(ja[n]);
-      EXPECT_LE(en[n].size(), std::max<std::size_t>(ja[n].size(), 8));
       EXPECT_LE(en[n].size(), 16u);
     }
   }
 }
 
-// 30 letters fit the story picture's 300 pixels; as many lines as the Japanese roll, so that
-// both last as long.
-TEST_F(EnglishData, StaffRollLinesFitAndTheRollLastsAsLongAsTheJapaneseOne) {
+// As many lines as the Japanese roll, so that both last as long. Each line fits the story
+// picture's 300 pixels as measured with the roll's font (tests/qt/english_fit_test.cpp).
+TEST_F(EnglishData, TheStaffRollLastsAsLongAsTheJapaneseOne) {
   auto ja = state::read_data_lines(japanese("staff.dat"), state::kStaffLines);
   auto en = state::read_data_lines(english("staff.dat"), state::kStaffLines);
   EXPECT_EQ(std::find(en.begin(), en.end(), "end") - en.begin(),
             std::find(ja.begin(), ja.end(), "end") - ja.begin());
-  for (const auto& line : en) EXPECT_LE(line.size(), 30u) << line;
 }
 
 // The colours that a 24-bit BMP read by read_bmp shows.

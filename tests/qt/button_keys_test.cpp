@@ -131,8 +131,7 @@ TEST_F(QtButtonKeys, TooltipsAndTheHelpNameTheKeys) {
   EXPECT_EQ(tip(form1.Button16), QString());
   const QString help = qt::keys_help();
   for (const toolkit::ButtonKey& entry : toolkit::kButtonKeys) {
-    EXPECT_TRUE(help.contains(QString::fromUtf8(entry.action.data(), std::ssize(entry.action))))
-        << entry.action;
+    EXPECT_TRUE(help.contains(qt::action_text(entry))) << entry.action;
   }
 }
 

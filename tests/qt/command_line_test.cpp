@@ -7,8 +7,17 @@
 
 #include <QKeySequence>
 #include <QStringList>
+#include <algorithm>
+#include <cstdio>
+#include <optional>
+#include <string>
 #include <variant>
+#include <vector>
 
+#include "base/file_io.h"
+#include "base/message_catalogue.h"
+#include "base/translation.h"
+#include "fakes/temp_folder.h"
 #include "qt/keys.h"
 
 namespace {
@@ -99,8 +108,9 @@ TEST(CommandLine, AWrongCommandLineIsAUsageErrorOfStatusTwo) {
 TEST(CommandLine, TheHelpShowsTheOptionsTheDescriptionAndEveryKey) {
   for (const char* option : {"--help", "-h"}) {
     qt::CommandLine line = read({option});
-    ASSERT_TRUE(std::holds_alternative<qt::Answer>(line)) << option;
-    const QString help = std::get<qt::Answer>(line).text;
+    ASSERT_TRUE(std::holds_alternative<qt::Help>(line)) << option;
+    EXPECT_EQ(std::get<qt::Help>(line).language, std::nullopt);
+    const QString help = qt::help_text(std::get<qt::Help>(line));
     for (const char* expected : {"--zoom <N>",
                                  "--language <ja|en>",
                                  "--version",
@@ -131,6 +141,91 @@ TEST(CommandLine, TheHelpShowsTheOptionsTheDescriptionAndEveryKey) {
   for (const qt::ZoomKey& zoom_key : qt::kZoomKeys) {
     QString name = QKeySequence(QKeyCombination(qt::kZoomModifier, zoom_key.key)).toString();
     EXPECT_TRUE(keys.contains(name)) << name.toStdString();
+  }
+}
+
+// The keys' list names the buttons and the answers of a question as the game shows them: in
+// Japanese, or in English once the game speaks it; the rest of the help is English in both.
+TEST(CommandLine, TheHelpNamesTheButtonsInTheGamesLanguage) {
+  std::string bytes;
+  ASSERT_TRUE(base::read_file(ZANDORIA_ENGLISH_CATALOGUE, bytes).ok);
+  std::string error;
+  std::optional<text::MessageCatalogue> catalogue = text::read_message_catalogue(bytes, error);
+  ASSERT_TRUE(catalogue.has_value()) << error;
+  text::use_english_catalogue(std::move(*catalogue));
+  struct Case {
+    text::Language language;
+    std::vector<const char*> named;
+  };
+  const Case cases[] = {
+      {text::Language::kJapanese,
+       {"walk forward (\"すすむ\")", "magic (\"魔法(MP-2)\")", "(\"COUTINUE\")",
+        "reincarnation: ナイト", "upper job 6: ＴＯＲＡ", "(\"戻る\")",
+        "in a question: \"はい\"; \"いいえ\""}},
+      {text::Language::kEnglish,
+       {"walk forward (\"Forward\")", "magic (\"Magic (MP-2)\")", "(\"CONTINUE\")",
+        "reincarnation: Knight", "upper job 6: TORA", "(\"Exit\")",
+        "in a question: \"Yes\"; \"No\""}},
+  };
+  for (const Case& c : cases) {
+    text::set_language(c.language);
+    const QString help = qt::help_text(std::get<qt::Help>(read({"--help"})));
+    for (const char* named : c.named) {
+      EXPECT_TRUE(help.contains(QString::fromUtf8(named))) << named;
+    }
+    // In English no Japanese character is left: no kana, kanji or full-width form.
+    const bool japanese = std::ranges::any_of(help, [](QChar ch) {
+      return (ch.unicode() >= 0x3000 && ch.unicode() <= 0x9FFF) ||
+             (ch.unicode() >= 0xFF00 && ch.unicode() <= 0xFFEF);
+    });
+    EXPECT_EQ(japanese, c.language == text::Language::kJapanese);
+  }
+  text::set_language(text::Language::kJapanese);
+  EXPECT_EQ(std::get<qt::Help>(read({"--language", "en", "--help"})).language,
+            text::Language::kEnglish);
+}
+
+// The game's own --help in an environment of its own: a home with the settings file given, the
+// variables given, no other.
+std::string program_help(const std::string& variables, const std::string& settings,
+                         const std::string& arguments = "--help") {
+  fakes::TempFolder home;
+  if (!settings.empty()) home.write(".config/zandoria/zandoria.conf", settings);
+  const std::string command = "env -i HOME=" + home.path().string() + " " + variables + " " +
+                              ZANDORIA_EXECUTABLE + " " + arguments;
+  std::string output;
+  FILE* help = ::popen(command.c_str(), "r");
+  if (help == nullptr) return output;
+  char buffer[4096];
+  for (std::size_t n; (n = std::fread(buffer, 1, sizeof buffer, help)) > 0;)
+    output.append(buffer, n);
+  ::pclose(help);
+  return output;
+}
+
+// The program answers --help in the language it would play in: the option's, the settings', the
+// locale's.
+TEST(CommandLine, TheProgramsHelpSpeaksTheLanguageItWouldPlayIn) {
+  struct Case {
+    const char* variables;
+    const char* settings;
+    const char* arguments;
+    bool english;
+  };
+  const Case cases[] = {
+      {"LANG=en_US.UTF-8", "", "--help", true},
+      {"LANG=ja_JP.UTF-8", "", "--help", false},
+      {"", "", "--help", false},
+      {"LANG=ja_JP.UTF-8", "[window]\nlanguage=en\n", "--help", true},
+      {"LANG=en_US.UTF-8", "", "--language ja --help", false},
+      {"LANG=C", "", "--help --language en", true},
+  };
+  for (const Case& c : cases) {
+    const std::string help = program_help(c.variables, c.settings, c.arguments);
+    SCOPED_TRACE(std::string(c.variables) + " " + c.settings + " " + c.arguments);
+    EXPECT_NE(help.find("Keys:"), std::string::npos);
+    EXPECT_EQ(help.find("walk forward (\"Forward\")") != std::string::npos, c.english);
+    EXPECT_EQ(help.find("walk forward (\"すすむ\")") != std::string::npos, !c.english);
   }
 }
 

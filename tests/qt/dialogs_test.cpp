@@ -112,7 +112,8 @@ TEST_F(QtDialogs, OnlyYesOrYAgreesEscapeNNoAndEveryCloseAnswerNo) {
 }
 
 // The box never breaks a line inside a phrase, as its own wrapping would ("よろし" / "いですか？"):
-// a question breaks after "。", "、", "！" or "？" where the line would grow too wide, keeps
+// a question breaks after "。", "、", "！" or "？" (in English after "?", "!" or a full stop
+// before a space, whose space then begins no line) where the line would grow too wide, keeps
 // the breaks it has, and a phrase wider than a line stands whole, the box growing wider.
 TEST_F(QtDialogs, QuestionsBreakOnlyAfterTheirPunctuation) {
   struct Case {
@@ -135,6 +136,15 @@ TEST_F(QtDialogs, QuestionsBreakOnlyAfterTheirPunctuation) {
        "あいうえおかきくけこさしすせそたちつてとなにぬねのはひふへほまみむめもやゆよらりるれろわを"
        "ん"
        "あいうえおかきくけこ。\nはい"},
+      {"Start a new game? Any data saved so far will be erased.",
+       "Start a new game?\nAny data saved so far will be erased."},
+      {"The previous save my.dat.bak cannot be made (The disk is full). If the save stops midway "
+       "the data is lost. Save over it anyway?",
+       "The previous save my.dat.bak cannot be made (The disk is full).\nIf the save stops midway "
+       "the data is lost.\nSave over it anyway?"},
+      {"You are at 12 m. Buy this land?\rPrice: 520 G",
+       "You are at 12 m. Buy this land?\nPrice: 520 G"},
+      {"Saved to my.dat. Really?", "Saved to my.dat. Really?"},
   };
   for (const Case& c : cases) {
     ask([](QMessageBox& box) { QTest::keyClick(&box, Qt::Key_Escape); }, c.question);

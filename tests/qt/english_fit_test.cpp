@@ -1,8 +1,9 @@
-// The English texts in their controls at zoom 1, measured with the fonts the main window uses:
-// every caption fits its button on one line, every status line its label, and every message
-// the message line, where it wraps no more than its Japanese does when that takes one line.
-// A pseudo-language, every English text lengthened by a third, lists which controls would
-// overflow first.
+// The English texts in their controls at zoom 1, measured with the fonts the windows use: every
+// caption fits its button on one line, every status line its label, every message the message
+// line, where it wraps no more than its Japanese does when that takes one line, every enemy and
+// job name each place that shows it, and every line of the staff roll the story picture. Each
+// check prints the widest English text it met in each control. A pseudo-language, every English
+// text lengthened by a third, lists which controls would overflow first.
 
 #include <gtest/gtest.h>
 
@@ -11,21 +12,29 @@
 #include <algorithm>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <iostream>
+#include <map>
 #include <string>
 #include <vector>
 
 #include "base/sjis.h"
 #include "base/translation.h"
+#include "datagen/text_lists.h"
 #include "fakes/fake_platform.h"
 #include "game_folder.h"
 #include "headless/ui.h"
 #include "qt/display_text.h"
+#include "qt/fonts.h"
 #include "qt/label.h"
 #include "qt_test_support.h"
+#include "state/data_files.h"
 #include "state/game_state.h"
+#include "state/jobs.h"
 #include "state/language_files.h"
+#include "state/rank.h"
 #include "story/tform2_design.h"
+#include "window/colors.h"
 #include "window/tform1.h"
 
 namespace {
@@ -35,8 +44,13 @@ using text::Language;
 // The frame and padding of a button around its caption, on each side.
 constexpr int kButtonPadding = 3;
 
-// A message of the message line with the longest parts it is given: the widest number, the
-// longest English enemy and job names.
+// The parts that stand for a name of the game's data: the message is checked with every enemy
+// or job name in turn, the Japanese message with the Japanese name of the same number.
+const std::string kEnemy = "<enemy>";
+const std::string kJob = "<job>";
+
+// A message of the message line with the longest parts it is given: the widest number, and every
+// enemy and job name.
 struct Message {
   const char* japanese;
   std::vector<std::string> parts;
@@ -46,7 +60,7 @@ const std::vector<Message>& messages() {
   static const std::vector<Message> all = {
       {"どうする？", {}},
       {"どうしますか？", {}},
-      {"%1の攻撃", {"Mundoguru Shade"}},
+      {"%1の攻撃", {kEnemy}},
       {"クリティカル!!", {}},
       {"%1ダメージくらった", {"9999"}},
       {"＞イリューガ", {}},
@@ -60,7 +74,8 @@ const std::vector<Message>& messages() {
       {"転生石を1コ拾った!!", {}},
       {"ＥＸＰ　＋%1 !!", {"9999"}},
       {"お金　＋%1円!!", {"99999"}},
-      {"【%1】としてのJOBレベルが上がった!", {"Necromancer"}},
+      {"【%1】としてのJOBレベルが上がった!", {kJob}},
+      {"【%1】をマスターした。", {kJob}},
       {"死んでしまったぞ・・・!", {}},
       {"・・・・ネクロマンスの力で復活した！！", {}},
       {"なんと魔の力により復活を遂げた!!", {}},
@@ -79,8 +94,8 @@ const std::vector<Message>& messages() {
       {"なんと、この土地から神殿を発見した。", {}},
       {"なんと、地面の下から転生石を1コ発見した!!", {}},
       {"転生石が足りません。（転生石が%1個必要です）", {"99"}},
-      {"%1は【%2】に転生を遂げた。", {"Zoel", "Necromancer"}},
-      {"どの人生を送りますか？\r貴方なたは今【%1】です。", {"Necromancer"}},
+      {"%1は【%2】に転生を遂げた。", {"Zoel", kJob}},
+      {"どの人生を送りますか？\r貴方なたは今【%1】です。", {kJob}},
       {"敵があらわれた!!", {}},
       {"Ｍｒ．ｕｆｏがアラワレタ!!", {}},
       {"ブルードラッグ発見", {}},
@@ -108,16 +123,99 @@ const std::pair<const char*, const char*> kFinds[] = {
     {"ムンドゥグルの呪いだ!!", "HPとMPが半分になってしまった!!"},
 };
 
-std::string in(Language language, const char* japanese, const std::vector<std::string>& parts) {
+// The names of a list of the game's data by number, in Shift-JIS: the Japanese edition's source or
+// the English one.
+std::vector<std::string> data_names(Language language, const char* file, int count) {
+  const std::filesystem::path folder = std::filesystem::path(ZANDORIA_ASSETS) /
+                                       (language == Language::kEnglish ? "en/text" : "text");
+  std::vector<std::string> names = datagen::read_numbered_list(folder / file, count);
+  for (std::string& name : names) name = sjis::from_utf8(name);
+  return names;
+}
+
+const std::vector<std::string>& enemy_names(Language language) {
+  static const std::vector<std::string> japanese =
+      data_names(Language::kJapanese, "enemies.txt", state::kNameLines);
+  static const std::vector<std::string> english =
+      data_names(Language::kEnglish, "enemies.txt", state::kNameLines);
+  return language == Language::kEnglish ? english : japanese;
+}
+
+const std::vector<std::string>& job_names(Language language) {
+  static const std::vector<std::string> japanese =
+      data_names(Language::kJapanese, "jobs.txt", state::kJobLines);
+  static const std::vector<std::string> english =
+      data_names(Language::kEnglish, "jobs.txt", state::kJobLines);
+  return language == Language::kEnglish ? english : japanese;
+}
+
+// The numbers of the named entries of a list.
+std::vector<std::size_t> named(const std::vector<std::string>& names) {
+  std::vector<std::size_t> numbers;
+  for (std::size_t n = 0; n < names.size(); ++n) {
+    if (!names[n].empty()) numbers.push_back(n);
+  }
+  return numbers;
+}
+
+// The text in the language, its parts filled in; a name's marker takes the name of number `n`.
+std::string in(Language language, const char* japanese, const std::vector<std::string>& parts,
+               std::size_t n = 0) {
+  std::vector<std::string> filled;
+  for (const std::string& part : parts) {
+    if (part == kEnemy) {
+      filled.push_back(enemy_names(language)[n]);
+    } else if (part == kJob) {
+      filled.push_back(job_names(language)[n]);
+    } else {
+      filled.push_back(part);
+    }
+  }
   text::set_language(language);
-  if (parts.empty()) return text::tr(japanese);
-  switch (parts.size()) {
+  if (filled.empty()) return text::tr(japanese);
+  switch (filled.size()) {
     case 1:
-      return text::tr(japanese, {parts[0]});
+      return text::tr(japanese, {filled[0]});
     default:
-      return text::tr(japanese, {parts[0], parts[1]});
+      return text::tr(japanese, {filled[0], filled[1]});
   }
 }
+
+// The numbers a message is checked with: every named enemy or job for a name's marker, else 0.
+std::vector<std::size_t> numbers_for(const Message& m) {
+  for (const std::string& part : m.parts) {
+    if (part == kEnemy) return named(enemy_names(Language::kEnglish));
+    if (part == kJob) return named(job_names(Language::kEnglish));
+  }
+  return {0};
+}
+
+// The widest English text met in each control, printed when the check ends: how near each
+// control is to its limit. A line break prints as "/".
+class Widest {
+ public:
+  void note(const std::string& control, int width, int room, const std::string& sjis) {
+    Entry& entry = widest_[control];
+    if (width < entry.width) return;
+    std::string shown = sjis::to_utf8(sjis);
+    std::ranges::replace(shown, '\r', '/');
+    entry = {width, room, shown};
+  }
+  ~Widest() {
+    for (const auto& [control, entry] : widest_) {
+      std::cout << "widest in " << control << ": " << entry.width << " of " << entry.room
+                << " px: " << entry.text << "\n";
+    }
+  }
+
+ private:
+  struct Entry {
+    int width = -1;
+    int room = 0;
+    std::string text;
+  };
+  std::map<std::string, Entry> widest_;
+};
 
 // Every English letter doubled for each third: "Back" becomes "Backk"... a third longer.
 QString lengthened(const QString& english) {
@@ -166,6 +264,7 @@ TEST_F(EnglishFit, EveryButtonCaptionFitsOnOneLine) {
   text::set_language(Language::kEnglish);
   state::GameState game;
   window::TForm1 form1(platform, game);
+  Widest widest;
   int checked = 0;
   for (QPushButton* button : top().findChildren<QPushButton*>()) {
     if (button->text().isEmpty() || !button->icon().isNull()) continue;
@@ -174,15 +273,18 @@ TEST_F(EnglishFit, EveryButtonCaptionFitsOnOneLine) {
     const QFontMetrics metrics(button->font());
     const int room = std::max(button->width() - 2 * kButtonPadding,
                               metrics.horizontalAdvance(qt::display_text(designed.spec().text)));
-    EXPECT_LE(metrics.horizontalAdvance(button->text()), room)
-        << name << ": " << button->text().toStdString();
+    const int width = metrics.horizontalAdvance(button->text());
+    EXPECT_LE(width, room) << name << ": " << button->text().toStdString();
+    widest.note(name, width, room, sjis::from_utf8(button->text().toStdString()));
     ++checked;
   }
   EXPECT_GT(checked, 15);
   auto& tochi = dynamic_cast<QPushButton&>(qt_test::child(top(), "tochi_b"));
   for (const std::string& caption :
-       {text::tr("この土地を買う"), text::tr("宿を取る(-%1円)", {"99"}), text::tr("転生")}) {
+       {text::tr("この土地を買う"), text::tr("宿を取る(-%1円)", {"999"}), text::tr("転生")}) {
     EXPECT_TRUE(fits(tochi, qt::display_text(caption))) << caption;
+    widest.note("tochi_b", QFontMetrics(tochi.font()).horizontalAdvance(qt::display_text(caption)),
+                tochi.width() - 2 * kButtonPadding, caption);
   }
 }
 
@@ -191,6 +293,7 @@ TEST_F(EnglishFit, EveryMessageFitsTheMessageLineAndWrapsNoMoreThanItsJapanese) 
   window::TForm1 form1(platform, game);
   qt::LabelWidget& line = label("moji_l");
   const int room = line.visible_lines();
+  Widest widest;
   auto check = [&](const std::string& japanese, const std::string& english) {
     int japanese_lines = lines_of(line, japanese);
     int english_lines = lines_of(line, english);
@@ -199,30 +302,37 @@ TEST_F(EnglishFit, EveryMessageFitsTheMessageLineAndWrapsNoMoreThanItsJapanese) 
     if (japanese_lines == 1) {
       EXPECT_EQ(english_lines, 1) << sjis::to_utf8(english);
     }
+    widest.note(std::to_string(english_lines) + "-line text of moji_l", line.widest_line(),
+                line.width(), english);
   };
   for (const Message& m : messages()) {
-    check(in(Language::kJapanese, m.japanese, m.parts),
-          in(Language::kEnglish, m.japanese, m.parts));
+    for (std::size_t n : numbers_for(m)) {
+      check(in(Language::kJapanese, m.japanese, m.parts, n),
+            in(Language::kEnglish, m.japanese, m.parts, n));
+    }
   }
   for (auto [found, gain] : kFinds) {
     check(in(Language::kJapanese, found, {}) + "\r" + in(Language::kJapanese, gain, {}),
           in(Language::kEnglish, found, {}) + "\r" + in(Language::kEnglish, gain, {}));
   }
+  // The last job level a win brings adds the mastery below the level's message.
+  for (std::size_t n : named(job_names(Language::kEnglish))) {
+    auto both = [n](Language language) {
+      return in(language, "【%1】としてのJOBレベルが上がった!", {kJob}, n) + "\r" +
+             in(language, "【%1】をマスターした。", {kJob}, n);
+    };
+    check(both(Language::kJapanese), both(Language::kEnglish));
+  }
 }
 
 // A status line fits when its label holds it, or when it is no wider than its Japanese (a
-// large sum of gold runs over in Japanese too).
+// large sum of gold runs over in Japanese too). The rank line is checked with every rank title,
+// each with the most points of its band, and with the most points there are, which have none.
 TEST_F(EnglishFit, TheStatusLinesFitTheirLabels) {
   state::GameState game;
   window::TForm1 form1(platform, game);
-  const std::pair<const char*, std::string (*)()> lines[] = {
-      {"rank_l", [] { return "999999" + text::tr("点 ,Rank>") + text::tr("ｴﾚﾒﾝﾄｼﾞｮｰｶｰ"); }},
-      {"gold_l", [] { return "GOLD:99999999" + text::tr("円"); }},
-      {"ten_l", [] { return text::tr("転生石:%1コ", {"99"}); }},
-      {"Label1", [] { return text::tr("制作：ザンドリア制作委員会　2026"); }},
-      {"Label2", [] { return text::tr("百メートルの旅"); }},
-  };
-  for (const auto& [name, line] : lines) {
+  Widest widest;
+  auto check = [&](const char* name, const std::function<std::string()>& line) {
     qt::LabelWidget& l = label(name);
     text::set_language(Language::kJapanese);
     const std::string japanese = line();
@@ -230,7 +340,137 @@ TEST_F(EnglishFit, TheStatusLinesFitTheirLabels) {
     text::set_language(Language::kEnglish);
     const std::string english = line();
     EXPECT_LE(lines_of(l, english), std::max(1, l.visible_lines())) << name << ": " << english;
-    EXPECT_LE(l.widest_line(), std::max(l.width(), japanese_width)) << name << ": " << english;
+    const int room = std::max(l.width(), japanese_width);
+    EXPECT_LE(l.widest_line(), room) << name << ": " << english;
+    widest.note(name, l.widest_line(), room, english);
+  };
+  std::map<std::string, std::int32_t> most_points_of_title;
+  for (std::int32_t points = 0; points <= 10000; ++points) {
+    if (const char* title = state::rank_title_literal(points)) most_points_of_title[title] = points;
+  }
+  ASSERT_GT(most_points_of_title.size(), 10u);
+  for (const auto& [title, points] : most_points_of_title) {
+    check("rank_l", [&title, points] {
+      return text::tr("%1点 ,Rank>%2", {std::to_string(points), text::tr(title.c_str())});
+    });
+  }
+  check("rank_l", [] { return text::tr("%1点 ,Rank>%2", {"999999999", "????"}); });
+  check("gold_l", [] { return text::tr("GOLD:%1円", {"99999999"}); });
+  check("ten_l", [] { return text::tr("転生石:%1コ", {"99"}); });
+  check("Label1", [] { return text::tr("制作：ザンドリア制作委員会　2026"); });
+  check("Label2", [] { return text::tr("百メートルの旅"); });
+}
+
+// Every name stands on one line of each label that shows it, as its Japanese does: the enemy's
+// above its level over the picture, the job's in the status text with a mastered level.
+TEST_F(EnglishFit, EveryEnemyAndJobNameFitsTheStatusPanel) {
+  state::GameState game;
+  window::TForm1 form1(platform, game);
+  Widest widest;
+  auto check = [&](const char* name, const std::string& japanese, const std::string& english) {
+    qt::LabelWidget& l = label(name);
+    EXPECT_EQ(lines_of(l, english), lines_of(l, japanese)) << name << ": " << english;
+    lines_of(l, english);
+    EXPECT_LE(l.widest_line(), l.width()) << name << ": " << english;
+    widest.note(name, l.widest_line(), l.width(), english);
+  };
+  for (std::size_t n : named(enemy_names(Language::kEnglish))) {
+    check("e_state_l", enemy_names(Language::kJapanese)[n] + "\rLV:99",
+          enemy_names(Language::kEnglish)[n] + "\rLV:99");
+  }
+  for (std::size_t n : named(job_names(Language::kEnglish))) {
+    check("state_l", "JOB:" + job_names(Language::kJapanese)[n] + " Lv:M",
+          "JOB:" + job_names(Language::kEnglish)[n] + " Lv:M");
+  }
+}
+
+// Each line of the roll is written from the left edge of the story picture, 300 pixels wide, in
+// the roll's font.
+TEST_F(EnglishFit, EveryStaffRollLineFitsTheStoryPicture) {
+  constexpr int kPictureWidth = 300;
+  const QFontMetrics metrics(qt::canvas_font(12, toolkit::bold));
+  Widest widest;
+  const std::vector<std::string> roll = datagen::read_staff_roll(
+      std::filesystem::path(ZANDORIA_ASSETS) / "en" / "text" / "staff.txt", state::kStaffLines);
+  ASSERT_GT(roll.size(), 20u);
+  for (const std::string& line : roll) {
+    const int width = metrics.horizontalAdvance(QString::fromStdString(line));
+    EXPECT_LE(width, kPictureWidth) << line;
+    widest.note("the staff roll", width, kPictureWidth, sjis::from_utf8(line));
+  }
+}
+
+// The part of a label's picture that its text inks: the smallest rectangle around every pixel not
+// of its background colour.
+QImage ink_of(QWidget& label, toolkit::Color background) {
+  const QImage shown = qt_test::pixels(label);
+  QRect ink;
+  for (int y = 0; y < shown.height(); ++y) {
+    for (int x = 0; x < shown.width(); ++x) {
+      if (qt_test::color_at(shown, x, y) != background) ink |= QRect(x, y, 1, 1);
+    }
+  }
+  return shown.copy(ink);
+}
+
+// The rank line is as tall as its font, so the descenders of Latin letters would fall below it:
+// its letters show whole, pixel for pixel as a label three times as tall draws them (where their
+// ink is taller than the line, as at zoom 2, all of it but the row over), and a line without such
+// letters (every Japanese one) is drawn as any label draws it.
+TEST_F(EnglishFit, TheRankLineShowsItsLettersWhole) {
+  state::GameState game;
+  window::TForm1 form1(platform, game);
+  const toolkit::Color back = window::colors::kRankBack;
+  auto line_spec = [back](const char* name, int height, bool letters_whole) {
+    return toolkit::LabelSpec{.name = name,
+                              .geometry = {0, 0, 237, height},
+                              .background = back,
+                              .font = {.height = 12, .color = 0xFFFFFF, .style = toolkit::bold},
+                              .centred = true,
+                              .letters_whole = letters_whole};
+  };
+  toolkit::Window& test_window = ui.make_window(
+      {.name = "rank_lines", .client_width = 237, .client_height = 60, .background = back});
+  toolkit::Label& tall = test_window.add_label(line_spec("tall", 36, false));
+  toolkit::Label& plain = test_window.add_label(line_spec("plain", 12, false));
+  plain.move(0, 40);
+  QWidget& window = qt_test::top_level("rank_lines");
+  struct Case {
+    const char* text;
+    bool letters_descend;
+  };
+  const Case cases[] = {
+      {"Score:83 Rank:Wimpy Hero", true},   {"Score:250 Rank:Knight", true},
+      {"Score:4000 Rank:Wonder", false},    {"83点 ,Rank>よわっち勇者", false},
+      {"9999点 ,Rank>さよなら！！", false}, {"rank_l", false},
+  };
+  for (int zoom : {1, 2}) {
+    ui.set_zoom(zoom);
+    for (const Case& c : cases) {
+      SCOPED_TRACE(std::string(c.text) + " at zoom " + std::to_string(zoom));
+      const std::string sjis = sjis::from_utf8(c.text);
+      form1.rank_l.set_text(sjis);
+      tall.set_text(sjis);
+      plain.set_text(sjis);
+      QWidget& rank = qt_test::child(top(), "rank_l");
+      if (c.letters_descend) {
+        const QImage shown = ink_of(rank, back);
+        const QImage whole = ink_of(qt_test::child(window, "tall"), back);
+        const int rows = qt_test::pixels(rank).height();
+        if (whole.height() <= rows) {
+          EXPECT_EQ(shown, whole);
+        } else {
+          // Taller than the line (at zoom 2): all of it but the rows over, above or below.
+          const int over = whole.height() - rows;
+          EXPECT_TRUE(shown == whole.copy(0, 0, whole.width(), rows) ||
+                      shown == whole.copy(0, over, whole.width(), rows));
+          EXPECT_LE(over, 1);
+        }
+        EXPECT_NE(shown, ink_of(qt_test::child(window, "plain"), back));
+      } else {
+        EXPECT_EQ(qt_test::pixels(rank), qt_test::pixels(qt_test::child(window, "plain")));
+      }
+    }
   }
 }
 
@@ -277,10 +517,12 @@ TEST_F(EnglishFit, APseudoLanguageAThirdLongerListsTheControlsThatOverflowFirst)
   }
   qt::LabelWidget& line = label("moji_l");
   for (const Message& m : messages()) {
-    line.set_text(lengthened(qt::display_text(in(Language::kEnglish, m.japanese, m.parts))));
-    if (line.line_count() > line.visible_lines()) {
-      overflowing.push_back("moji_l: " +
-                            sjis::to_utf8(in(Language::kEnglish, m.japanese, m.parts)));
+    for (std::size_t n : numbers_for(m)) {
+      const std::string english = in(Language::kEnglish, m.japanese, m.parts, n);
+      line.set_text(lengthened(qt::display_text(english)));
+      if (line.line_count() > line.visible_lines()) {
+        overflowing.push_back("moji_l: " + sjis::to_utf8(english));
+      }
     }
   }
   for (const std::string& control : overflowing) std::cout << "would overflow: " << control << "\n";

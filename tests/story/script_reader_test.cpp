@@ -82,6 +82,36 @@ TEST(ScriptReader, TheFirstOverlongTextIsNamedByItsLineAmongTheRecordsThatRun) {
   }
 }
 
+// Two editions of a chapter run the same steps when only their texts differ.
+TEST(ScriptReader, SameStepsMeansTheSameCommandsPicturesTunesAndFacesUpToTheEnd) {
+  auto lines = [](const std::vector<std::string>& lines) {
+    std::string bytes;
+    for (const std::string& line : lines) bytes += line + "\r\n";
+    return read_story_lines(bytes);
+  };
+  const story::StoryLines japanese =
+      lines({"hai", "bg.bmp", "mid", "theme.mid", "face.bmp", "一", "", "二", "end", ""});
+  struct Case {
+    std::vector<std::string> english;
+    bool same;
+  };
+  const Case cases[] = {
+      {{"hai", "bg.bmp", "mid", "theme.mid", "face.bmp", "one", "", "two", "end", ""}, true},
+      {{"hai", "bg.bmp", "mid", "theme.mid", "face.bmp", "", "", "", "end", "after"}, true},
+      // What follows the end never runs.
+      {{"hai", "bg.bmp", "mid", "theme.mid", "face.bmp", "one", "", "two", "end", "", "x", "y"},
+       true},
+      {{"hai", "other.bmp", "mid", "theme.mid", "face.bmp", "one", "", "two", "end", ""}, false},
+      {{"hai", "bg.bmp", "mid", "sad.mid", "face.bmp", "one", "", "two", "end", ""}, false},
+      {{"hai", "bg.bmp", "mid", "theme.mid", "face2.bmp", "one", "", "two", "end", ""}, false},
+      {{"hai", "bg.bmp", "mid", "theme.mid", "face.bmp", "one", "end", ""}, false},
+      {{"hai", "bg.bmp", "mid", "theme.mid", "face.bmp", "one", "", "two", "clear", ""}, false},
+  };
+  for (std::size_t i = 0; i < std::size(cases); ++i) {
+    EXPECT_EQ(story::same_steps(japanese, lines(cases[i].english)), cases[i].same) << "case " << i;
+  }
+}
+
 TEST(ScriptReader, AChapterWithAnOverlongTextFailsNamingItsLine) {
   fakes::TempFolder folder;
   folder.write("dat/story2.dat",

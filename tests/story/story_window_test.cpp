@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <functional>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -365,6 +367,191 @@ TEST_F(StaffRoll, WithoutEndItStopsAfterTheLastLineOfTheTable) {
   EXPECT_EQ(run_roll(), 256 * 25 + 1);
   EXPECT_EQ(fake.tape.matching("hai: text_out").size(), 256u);
   EXPECT_EQ(fake.tape.matching("hai: copy_rect").size(), 256u * 25);
+}
+
+// The game in the other language, as Ctrl+L switches it; the folder holds an English catalogue,
+// empty: the story's texts come from the data files.
+class StoryLanguage : public StaffRoll {
+ protected:
+  void SetUp() override {
+    StaffRoll::SetUp();
+    const char empty_catalogue[] = "\xde\x12\x04\x95\0\0\0\0\0\0\0\0\x14\0\0\0\x14\0\0\0";
+    folder.write("en/messages.mo", std::string(empty_catalogue, sizeof empty_catalogue - 1));
+  }
+  void TearDown() override { text::set_language(text::Language::kJapanese); }
+
+  void switch_language() {
+    fake.tape.clear();
+    ASSERT_FALSE(app.switch_language().has_value());
+  }
+  void write_english_chapter(int n, const std::vector<std::string>& lines) {
+    std::string text;
+    for (const std::string& line : lines) text += line + "\r\n";
+    folder.write("en/dat/story" + std::to_string(n) + ".dat", text);
+  }
+  // What a switch must not do to the game.
+  Tape sounds_pauses_and_boxes() const {
+    Tape found;
+    for (const char* kind : {"se ", "bgm", "pause", "error", "message", "ask"}) {
+      for (const std::string& event : fake.tape.matching(kind)) found.push_back(event);
+    }
+    return found;
+  }
+};
+
+// The text shown stays; from the next "OK" on the chapter's texts come in the language of the
+// moment, switch after switch, and the chapter runs its steps as before.
+TEST_F(StoryLanguage, AChapterGoesOnInTheLanguageSwitchedTo) {
+  write_chapter(1, {"face.bmp", "一", "", "二", "face2.bmp", "三", "", "四", "end", ""});
+  write_english_chapter(
+      1, {"face.bmp", "one", "", "two", "face2.bmp", "three", "", "four", "end", ""});
+  open(1);
+  switch_language();
+  EXPECT_EQ(story_text(), "一");
+  EXPECT_EQ(sounds_pauses_and_boxes(), Tape{});
+  EXPECT_EQ(form2().story_pos, 0);
+  press_ok();
+  EXPECT_EQ(story_text(), "two");
+  switch_language();
+  switch_language();
+  press_ok();
+  EXPECT_EQ(story_text(), "three");
+  EXPECT_EQ(story_window().picture("kao_bak").loaded(), "face2.bmp");
+  switch_language();
+  press_ok();
+  EXPECT_EQ(story_text(), "四");
+  EXPECT_EQ(form2().story_pos, 3);
+  press_ok();
+  EXPECT_FALSE(story_window().visible());
+
+  // The next chapter opens in the language of the moment, and a switch between chapters does
+  // nothing to the story.
+  write_chapter(2, {"", "二章", "end", ""});
+  switch_language();
+  EXPECT_EQ(sounds_pauses_and_boxes(), Tape{});
+  open(2);
+  EXPECT_EQ(story_text(), "二章");
+}
+
+// Where the other edition of the chapter cannot be read or runs other steps, the chapter ends in
+// the language it began in, without a box.
+TEST_F(StoryLanguage, AChapterWhoseOtherEditionDiffersGoesOnAsItBegan) {
+  const std::vector<std::string> japanese = {"face.bmp", "一", "", "二", "end", ""};
+  const std::vector<std::vector<std::string>> english = {
+      {},
+      {"face2.bmp", "one", "", "two", "end", ""},
+      {"face.bmp", "one", "hai", "bg.bmp", "", "two", "end", ""},
+      {"face.bmp", "one", "", std::string(story::kMaxTextBytes + 1, 'a'), "end", ""},
+  };
+  for (std::size_t i = 0; i < english.size(); ++i) {
+    write_chapter(1, japanese);
+    if (!english[i].empty()) write_english_chapter(1, english[i]);
+    open(1);
+    switch_language();
+    press_ok();
+    EXPECT_EQ(story_text(), "二") << "case " << i;
+    EXPECT_EQ(fake.ui.errors(), Tape{});
+    press_ok();
+    switch_language();
+  }
+}
+
+// After a switch the roll shows what a roll in the new language alone would: the ticks so far
+// played again over the background it began on, every line anew; the roll goes on from there.
+TEST_F(StoryLanguage, TheStaffRollIsDrawnAnewInTheLanguageSwitchedTo) {
+  for (auto [line, english] : {std::pair{0, "One"}, {1, "Two"}, {2, "Three"}}) {
+    app.game().english.staff.set(line, english);
+  }
+  roll({"一", "二", "三", "end"});
+  for (int tick = 0; tick < 30; ++tick) roll_timer().tick();
+  switch_language();
+  const Tape black = {"hai: brush 0x000000", "hai: pen 0x000000", "hai: rectangle 0,0,300,200"};
+  const Tape events = fake.tape.events();
+  ASSERT_GE(events.size(), black.size());
+  EXPECT_EQ(Tape(events.begin(), events.begin() + 3), black);
+  EXPECT_EQ(fake.tape.matching("hai: text_out"),
+            (Tape{"hai: text_out 0,180 One", "hai: text_out 0,180 Two"}));
+  EXPECT_EQ(fake.tape.matching("hai: copy_rect").size(), 30u);
+  EXPECT_EQ(sounds_pauses_and_boxes(), Tape{});
+  EXPECT_EQ(form2().roll_tick, 30);
+  EXPECT_TRUE(roll_timer().enabled());
+
+  fake.tape.clear();
+  EXPECT_EQ(run_roll(), 46);
+  EXPECT_EQ(fake.tape.matching("hai: text_out"), (Tape{"hai: text_out 0,180 Three"}));
+
+  // Switched back once the roll has stopped: every line in Japanese, as far as the roll came.
+  switch_language();
+  EXPECT_EQ(fake.tape.matching("hai: text_out"),
+            (Tape{"hai: text_out 0,180 一", "hai: text_out 0,180 二", "hai: text_out 0,180 三"}));
+  EXPECT_EQ(fake.tape.matching("hai: copy_rect").size(), 75u);
+  EXPECT_FALSE(roll_timer().enabled());
+}
+
+// The roll begins on the chapter's background as its last step showed it whole.
+TEST_F(StoryLanguage, TheRollIsDrawnAnewOverTheChaptersBackground) {
+  write_chapter(7, {"hai", "bg.bmp", "hai", "missing.bmp", "clear", ""});
+  open(7);
+  roll_timer().tick();
+  switch_language();
+  EXPECT_EQ(fake.tape.events().front(), "hai: copy_rect 0,0,300,200 <- hai_bak 0,0,60,50");
+}
+
+// The story window alone, on a clock that switches the language at one of its pauses, as
+// Ctrl+L may come while a text is typed.
+class SwitchingClock final : public toolkit::Clock {
+ public:
+  SwitchingClock(toolkit::Clock& clock, std::function<void()> on_switch)
+      : clock_(clock), on_switch_(std::move(on_switch)) {}
+  void pause(int ms) override {
+    clock_.pause(ms);
+    if (--pauses_until_switch == 0) on_switch_();
+  }
+  int pauses_until_switch = 0;
+
+ private:
+  toolkit::Clock& clock_;
+  std::function<void()> on_switch_;
+};
+
+class NoMainWindow final : public story::MainWindow {
+ public:
+  bool close() override { return true; }
+  void show() override {}
+  void hide() override {}
+  void play_se(const std::string&) override {}
+  void play_bgm(const std::string&) override {}
+};
+
+TEST(StoryLanguageInAPause, ATextTypedWhileTheLanguageSwitchesEndsAsItBeganAndTheNextFollows) {
+  fakes::TempFolder folder;
+  folder.write("dat/story1.dat",
+               sjis::from_utf8("hai\r\nbg.bmp\r\n\r\n一つ目の文\r\n\r\n二つ目\r\nend\r\n"));
+  folder.write("en/dat/story1.dat", "hai\r\nbg.bmp\r\n\r\nthe first\r\n\r\nthe second\r\nend\r\n");
+  folder.write("cg/bg.bmp", "BM");
+  fakes::FakePlatform fake(folder.path());
+  state::GameState game;
+  NoMainWindow main;
+  std::unique_ptr<story::TForm2> form2;
+  SwitchingClock clock(fake.clock, [&form2] {
+    text::set_language(text::other(text::language()));
+    form2->follow_language();
+  });
+  toolkit::Platform platform{fake.ui,           clock,         fake.random,   fake.wave_mix,
+                             fake.media_player, folder.path(), folder.path(), folder.path()};
+  form2 = std::make_unique<story::TForm2>(platform, game, main);
+  auto text = [&fake] { return sjis::to_utf8(fake.ui.window("Form2").label("moji_l").text()); };
+  for (int at_pause : {3, 8}) {  // the background's zoom, the first text's typing
+    SCOPED_TRACE(at_pause);
+    clock.pauses_until_switch = at_pause;
+    ASSERT_TRUE(form2->open_story(1));
+    EXPECT_EQ(text::language(), text::Language::kEnglish);
+    EXPECT_EQ(text(), "一つ目の文");
+    form2->ok_bClick();
+    EXPECT_EQ(text(), "the second");
+    form2->ok_bClick();
+    text::set_language(text::Language::kJapanese);
+  }
 }
 
 TEST_F(StoryWindow, ClosingTheStoryWindowClosesAndSavesTheMainWindow) {
