@@ -30,9 +30,12 @@ std::string io_error_reason(int error_number) {
     case EISDIR:
       return "not a regular file";
     default:
+#ifdef __GLIBC__
+      // The error's name alone, whatever language the C library's own texts speak.
       if (const char* name = ::strerrorname_np(error_number)) {
         return std::string("input/output error (") + name + ")";
       }
+#endif
       return "input/output error (" + std::to_string(error_number) + ")";
   }
 }

@@ -55,8 +55,8 @@ Chain chain_of(const std::vector<std::filesystem::path>& files, std::size_t max_
       break;
     }
   }
-  std::ranges::reverse(chain.files);
-  std::ranges::reverse(chain.runs);
+  std::reverse(chain.files.begin(), chain.files.end());
+  std::reverse(chain.runs.begin(), chain.runs.end());
   return chain;
 }
 

@@ -201,7 +201,7 @@ TEST(RunCheck, TheLanguageSwitchesOfARunAreShown) {
       game.path(), 1, "click BitBtn2\nclick go_b\nlanguage en\nclick go_b\nlanguage ja\n");
   std::ostringstream out, err;
   EXPECT_EQ(replay::run_command(run, start.path(), out, err), 0) << out.str() << err.str();
-  EXPECT_NE(out.str().find("\nlanguage en\nset Found a Blue Drug"), std::string::npos) << out.str();
+  EXPECT_NE(out.str().find("\nlanguage en\nset Found a Blue Potion"), std::string::npos) << out.str();
   EXPECT_NE(out.str().find("\nlanguage ja\nset "), std::string::npos) << out.str();
 }
 
